@@ -1,0 +1,113 @@
+#include "wizard/shell/sequencer.h"
+
+#include <string>
+
+#include "wizard/engine/compiler.h"
+#include "wizard/engine/generator.h"
+#include "wizard/res/resources.h"
+#include "wizard/shell/complete_page.h"
+#include "wizard/shell/header_page.h"
+#include "wizard/shell/page_dispatch.h"
+#include "wizard/shell/ready_page.h"
+#include "wizard/shell/save_as_page.h"
+#include "wizard/shell/welcome_page.h"
+#include "wizard/shell/working_page.h"
+
+namespace qv::wizard {
+namespace {
+
+// Posted to itself on creation; no control of START-WIZARD has this id.
+constexpr int kStartCommand = 32001;
+
+class SequencerProc final : public ui::DialogProc {
+ public:
+  explicit SequencerProc(WizardContext& ctx) : ctx_(ctx) {}
+
+  void onInit(ui::Dialog& self) override { self.postCommand(kStartCommand); }
+
+  void onCommand(ui::Dialog& self, int id) override {
+    if (id != kStartCommand) return;  // the welcome page's buttons are not ours
+    self.show(false);
+    run(self);
+    self.end(0);
+  }
+
+ private:
+  void run(ui::Dialog& self) {
+    WizardState& state = ctx_.state;
+    ui::Ui& ui = ctx_.ui();
+    if (!chooseAndCompile(self)) return;  // the welcome page posted the quit message
+    if (runHeaderPage(ctx_) == kPageQuit) return;
+    if (state.targetPath.empty() && runSaveAsPage(ctx_) == kPageQuit) return;
+    if (!state.paramList.empty() && !walkPages()) {
+      ui.postQuit(0);
+      return;
+    }
+    {
+      WorkingPage working(ctx_, self, WorkingPage::Progress::ForGenerator);
+      generateScript(state, ui);  // a failure has been reported; the script is shown regardless
+    }
+    runCompletePage(ctx_);
+    ui.postQuit(0);
+  }
+
+  // Welcome page and compile until a template compiles. After a failed
+  // compile the user is offered the welcome page again, so that another
+  // template can be chosen or the wizard quit: nothing is left on screen that
+  // cannot be closed. False when the user quit.
+  bool chooseAndCompile(ui::Dialog& self) {
+    WizardState& state = ctx_.state;
+    for (;;) {
+      if (runWelcomePage(ctx_) != kPageNext) return false;
+      bool compiled = false;
+      {
+        WorkingPage working(ctx_, self, WorkingPage::Progress::Hidden);
+        compiled = compileTemplate(state, ctx_.ui());
+      }
+      if (compiled) return true;
+      // The reset empties every path; a target named on the command line
+      // still stands for the next template.
+      std::string target = std::move(state.targetPath);
+      state.reset();
+      state.releaseParamList();
+      state.targetPath = std::move(target);
+    }
+  }
+
+  // The parameter pages and the ready page; true to generate.
+  bool walkPages() {
+    WizardState& state = ctx_.state;
+    state.pageIndex = 1;
+    for (;;) {
+      const int result = showPageAt(ctx_, state.pageIndex);
+      if (result == kPageQuit || result == kPageAbort) return false;
+      if (result == kPageBack) {
+        --state.pageIndex;
+        continue;
+      }
+      if (result == kPageNext) {
+        ++state.pageIndex;
+        continue;
+      }
+      const int ready = runReadyPage(ctx_);
+      if (ready == kPageBack) {
+        --state.pageIndex;
+        continue;
+      }
+      // Anything but Next or Back is the cancel, or a quit message that ended
+      // the page; walking on would meet it again on every page.
+      return ready == kPageNext;
+    }
+  }
+
+  WizardContext& ctx_;
+};
+
+}  // namespace
+
+void runSequencer(WizardContext& ctx) {
+  SequencerProc proc(ctx);
+  ctx.ui().runModal(res::kStartWizard, proc);
+}
+
+}  // namespace qv::wizard
