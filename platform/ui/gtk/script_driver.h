@@ -1,0 +1,74 @@
+// A script drives the desktop backend: the same script lines and transcript
+// as the scripted backend, performed on real widgets in real time. Each
+// modal dialog takes its next line when its main loop is idle; `wait MS`
+// lets the loop run for MS milliseconds; `screenshot FILE` saves the window.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/gtk/dialog_window.h"
+#include "platform/ui/script/script.h"
+#include "platform/ui/script/transcript.h"
+#include "platform/ui/ui.h"
+
+namespace qv::ui::gtk {
+
+class GtkUi;
+
+class ScriptDriver {
+ public:
+  ScriptDriver(script::Script& script, script::Transcript& transcript)
+      : script_(script), transcript_(transcript) {}
+  ~ScriptDriver();
+  void attach(GtkUi& ui) { ui_ = &ui; }
+
+  void write(const script::JsonObject& event) { transcript_.write(event); }
+  // Ends the run at once: the script-error line, then exit status 3.
+  [[noreturn]] void fail(int line, const std::string& message);
+
+  // A modal dialog runs its loop / has gone.
+  void dialogStarted(DialogWindow& window);
+  void dialogClosed(DialogWindow& window);
+  // The program's message loop runs with no dialog open.
+  void messageLoopStarted();
+
+  // What the program asks for: answered from the script's next line, which
+  // must announce it; the transcript line is written here.
+  MessageAnswer answerMessage(std::string_view text, std::string_view title, MessageIcon,
+                              MessageButtons);
+  std::optional<std::string> answerFile(const OpenFileRequest& request);
+  std::optional<std::string> answerFolder(std::string_view title);
+
+  // The program has ended normally: lines left fail the run.
+  void finish();
+
+ private:
+  struct Waiting {
+    ScriptDriver* driver;
+    DialogWindow* window;
+    guint source = 0;
+    bool announced = false;
+  };
+  void schedule(Waiting& w, long long ms);
+  static gboolean onStep(gpointer data);
+  static gboolean onIdleLoop(gpointer data);
+  // Performs the next user line; returns the milliseconds to wait before
+  // the next one.
+  long long perform(DialogWindow& window);
+  void expectDialogLine(DialogWindow& window);
+  const script::Action& expect(script::Verb verb, const std::string& what);
+  int nextLine() const { return script_.atEnd() ? 0 : script_.peek().line; }
+
+  script::Script& script_;
+  script::Transcript& transcript_;
+  GtkUi* ui_ = nullptr;
+  std::map<DialogWindow*, std::unique_ptr<Waiting>> waiting_;
+  guint idleLoopCheck_ = 0;
+};
+
+}  // namespace qv::ui::gtk
