@@ -45,10 +45,13 @@ int createBeside(const std::string& target, std::string& name) {
   return -1;
 }
 
-int openForReplacing(const std::string& path, std::string& target, std::string& temporary) {
+// `exists` tells whether a file stands at the target, whose content the
+// rename will replace.
+int openForReplacing(const std::string& path, std::string& target, std::string& temporary,
+                     bool& exists) {
   target = followLinks(path);
   struct stat st;
-  const bool exists = ::stat(target.c_str(), &st) == 0;
+  exists = ::stat(target.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) return -1;
   // The new file takes the old one's place by a rename, which the folder
   // allows even for a file the user may not write: ask first.
@@ -156,6 +159,7 @@ bool TextReader::readLine(std::string& line, std::size_t capacity) {
 std::unique_ptr<TextWriter> TextWriter::open(const std::string& path, Mode mode) {
   std::string target;
   std::string temporary;
+  bool replacesFile = false;
   int fd = -1;
   switch (mode) {
     case Mode::Truncate:
@@ -165,15 +169,19 @@ std::unique_ptr<TextWriter> TextWriter::open(const std::string& path, Mode mode)
       fd = openRegularFile(path, O_WRONLY | O_CREAT | O_APPEND);
       break;
     case Mode::Replace:
-      fd = openForReplacing(path, target, temporary);
+      fd = openForReplacing(path, target, temporary, replacesFile);
       break;
   }
   if (fd < 0) return nullptr;
-  return std::unique_ptr<TextWriter>(new TextWriter(fd, std::move(target), std::move(temporary)));
+  return std::unique_ptr<TextWriter>(
+      new TextWriter(fd, std::move(target), std::move(temporary), replacesFile));
 }
 
-TextWriter::TextWriter(int fd, std::string replacing, std::string temporary)
-    : fd_(fd), target_(std::move(replacing)), temporary_(std::move(temporary)) {
+TextWriter::TextWriter(int fd, std::string replacing, std::string temporary, bool syncBeforeRename)
+    : fd_(fd),
+      target_(std::move(replacing)),
+      temporary_(std::move(temporary)),
+      syncBeforeRename_(syncBeforeRename) {
   buffer_.reserve(kBufferSize + 2);
 }
 
@@ -221,9 +229,10 @@ bool TextWriter::write(std::string_view text) {
 bool TextWriter::close() {
   if (fd_ < 0) return !failed_;
   flushBuffer();
-  // A replaced script must be on the disk before it takes the old one's
-  // place, or a crash could leave neither.
-  if (!temporary_.empty() && !failed_ && ::fsync(fd_) != 0) failed_ = true;
+  // A script that replaces another must be on the disk before it takes the
+  // old one's place, or a crash could leave neither. A new file risks
+  // nothing that was there, so it is not made to wait for the disk.
+  if (syncBeforeRename_ && !failed_ && ::fsync(fd_) != 0) failed_ = true;
   if (::close(fd_) != 0) failed_ = true;
   fd_ = -1;
   if (!temporary_.empty()) {

@@ -59,7 +59,8 @@ class TextWriter {
     // Writes a new file beside the target, which takes the target's place
     // (with its permission bits) only when close() succeeds; until then, and
     // after any failure, the target keeps exactly what it held, or stays
-    // absent. A link is followed: the file it names is replaced.
+    // absent. A link is followed: the file it names is replaced. An old
+    // file's replacement is synced to the disk before the rename.
     Replace,
   };
   // Bytes kept before they are written to the file.
@@ -86,13 +87,14 @@ class TextWriter {
   bool failed() const { return failed_; }
 
  private:
-  TextWriter(int fd, std::string replacing, std::string temporary);
+  TextWriter(int fd, std::string replacing, std::string temporary, bool syncBeforeRename);
   bool flushBuffer();
   void discardTemporary();
 
   int fd_;
   std::string target_;     // Replace: the file to put in place at close()
   std::string temporary_;  // Replace: the file written meanwhile
+  bool syncBeforeRename_;  // Replace: an old file is being replaced
   std::string buffer_;
   bool lastWasCr_ = false;
   bool failed_ = false;
