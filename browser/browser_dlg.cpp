@@ -2,14 +2,9 @@
 
 #include "browser/about_dlg.h"
 #include "browser/res/resources.h"
+#include "platform/ui/dialog_proc.h"
 
 namespace qv::browser {
-namespace {
-
-constexpr int kSysCommandMask = 0xFFF0;
-constexpr int kStatusWaitMs = 1000;
-
-}  // namespace
 
 CQuorvelConsoleBrowserDlg::CQuorvelConsoleBrowserDlg(afx::AppBase& app)
     : MappedDialog(res::browserDialog(), app.ui()), app_(app), icon_(res::kWindowIcon) {}
@@ -49,7 +44,7 @@ void CQuorvelConsoleBrowserDlg::DoDataExchange() {
 }
 
 void CQuorvelConsoleBrowserDlg::OnSysCommand(int command) {
-  if ((command & kSysCommandMask) == kAboutCommand) {
+  if ((command & ui::kScCommandMask) == kAboutCommand) {
     CAboutDlg about(ui());
     about.DoModal();
   } else {

@@ -22,6 +22,8 @@ inline constexpr int kAboutCommand = 0x0010;
 // The automatic refresh timer.
 inline constexpr int kRefreshTimer = 1;
 inline constexpr int kRefreshPeriodMs = 10000;
+// How long a transient status message stays on screen: the handler blocks.
+inline constexpr int kStatusWaitMs = 1000;
 
 class CQuorvelConsoleBrowserDlg : public afx::MappedDialog<CQuorvelConsoleBrowserDlg> {
  public:

@@ -5,11 +5,6 @@
 #include "browser/res/resources.h"
 
 namespace qv::browser {
-namespace {
-
-constexpr int kStatusWaitMs = 1000;
-
-}  // namespace
 
 void CQuorvelConsoleBrowserDlg::RefreshConsole() {
   enablePageButtons(false);
