@@ -6,6 +6,7 @@
 #include "wizard/engine/compiler.h"
 #include "wizard/engine/generator.h"
 #include "wizard/engine/message_boxes.h"
+#include "wizard/engine/run_encoding.h"
 #include "wizard/res/resources.h"
 #include "wizard/shell/complete_page.h"
 #include "wizard/shell/header_page.h"
@@ -70,6 +71,7 @@ class SequencerProc final : public ui::DialogProc {
   bool chooseAndCompile(ui::Dialog& self) {
     WizardState& state = ctx_.state;
     for (;;) {
+      forgetRunEncoding(state, ctx_.ui());  // no template chosen yet
       if (runWelcomePage(ctx_) != kPageNext) return false;
       bool compiled = false;
       {
