@@ -370,7 +370,8 @@ void TtyUi::setClipboardText(std::string_view text) {
     o.add("text", text);
     script_->write(o);
   }
-  if (terminal_) terminal_->writeClipboard(text);
+  // The terminal's clipboard takes UTF-8.
+  if (terminal_) terminal_->writeClipboard(toUtf8(text, textEncoding()));
 }
 
 // --- the hidden main window and the message loop ---
