@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 
 #include "platform/base/text.h"
@@ -33,7 +34,8 @@ using Converter = std::unique_ptr<void, IconvCloser>;
 
 Converter openConverter(std::string_view to, std::string_view from) {
   const iconv_t cd = iconv_open(std::string(to).c_str(), std::string(from).c_str());
-  return Converter(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
+  const auto failed = reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
+  return Converter(cd == failed ? nullptr : cd);
 }
 
 // Converts as far as iconv can, then calls `onRefused(text, at, out)` for the
