@@ -94,7 +94,8 @@ class SequencerProc final : public ui::DialogProc {
     WizardState& state = ctx_.state;
     state.answersNotSaved = !saveAnswers(state, state.saveAnswersPath);
     if (state.answersNotSaved) {
-      warn(ctx_.ui(), "The answers could not be saved to " + state.saveAnswersPath + " ...");
+      warn(ctx_.ui(), "The answers could not be saved to " +
+                          pageTextOfPath(state, state.saveAnswersPath) + " ...");
     }
   }
 
