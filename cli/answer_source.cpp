@@ -10,7 +10,7 @@ namespace qv::cli {
 
 std::optional<std::vector<wizard::GivenAnswer>> gatherAnswers(
     const std::optional<std::string>& answersFile, const std::vector<std::string>& sets,
-    std::ostream& err, int& status) {
+    TextEncoding run, std::ostream& err, int& status) {
   std::vector<wizard::GivenAnswer> given;
   bool faulty = false;
   if (answersFile) {
@@ -20,7 +20,8 @@ std::optional<std::vector<wizard::GivenAnswer>> gatherAnswers(
       status = kExitUnreadable;
       return std::nullopt;
     }
-    const wizard::ParsedAnswers parsed = wizard::parseAnswers(*text);
+    const wizard::ParsedAnswers parsed =
+        wizard::parseAnswers(wizard::answersTextForRun(*text, run));
     for (const wizard::AnswersFileError& e : parsed.errors) {
       err << *answersFile << ':' << e.line << ": error: " << e.message << '\n';
       faulty = true;
@@ -31,7 +32,7 @@ std::optional<std::vector<wizard::GivenAnswer>> gatherAnswers(
   }
   for (const std::string& set : sets) {
     std::string error;
-    if (const auto line = wizard::parseAnswerSetting(set, error)) {
+    if (const auto line = wizard::parseAnswerSetting(wizard::answersTextForRun(set, run), error)) {
       given.push_back({line->key, line->value, "--set", 1});
     } else {
       err << "--set: error: " << error << ": " << set << '\n';
@@ -45,10 +46,11 @@ std::optional<std::vector<wizard::GivenAnswer>> gatherAnswers(
   return given;
 }
 
-void printProblems(const std::vector<wizard::AnswerProblem>& problems, std::ostream& err) {
+void printProblems(const std::vector<wizard::AnswerProblem>& problems, TextEncoding run,
+                   std::ostream& err) {
   for (const wizard::AnswerProblem& p : problems) {
     err << p.source << ':' << p.key << ": " << (p.error ? "error" : "warning") << ": "
-        << wizard::flattenedLine(p.message) << '\n';
+        << toUtf8(wizard::flattenedLine(p.message), run) << '\n';
   }
 }
 

@@ -10,13 +10,16 @@
 
 namespace qv::cli {
 
-// The answers file's entries (level 0), then the --set values (level 1).
-// nullopt with the reason printed: `status` 2 for a file that cannot be
-// read, 1 for lines that are no answers.
+// The answers file's entries (level 0), then the --set values (level 1),
+// in the run's encoding (wizard::answersTextForRun). nullopt with the reason
+// printed: `status` 2 for a file that cannot be read, 1 for lines that are
+// no answers.
 std::optional<std::vector<wizard::GivenAnswer>> gatherAnswers(
     const std::optional<std::string>& answersFile, const std::vector<std::string>& sets,
-    std::ostream& err, int& status);
+    TextEncoding run, std::ostream& err, int& status);
 
-void printProblems(const std::vector<wizard::AnswerProblem>& problems, std::ostream& err);
+// The problems' messages hold the run's texts; they are printed as UTF-8.
+void printProblems(const std::vector<wizard::AnswerProblem>& problems, TextEncoding run,
+                   std::ostream& err);
 
 }  // namespace qv::cli

@@ -13,6 +13,7 @@
 #include "cli/template_check.h"
 #include "platform/base/text.h"
 #include "platform/os/paths.h"
+#include "wizard/answers/answers_file.h"
 #include "wizard/answers/answers_listing.h"
 
 namespace qv::cli {
@@ -37,8 +38,9 @@ std::optional<std::string> valueFor(std::string_view key, const Row& row,
 
 // PATTERN with {KEY} and {row} replaced; nullopt with `error` for a key that
 // has no value or a brace that is not closed.
+// The values are the run's texts; the target is a file name of the system's.
 std::optional<std::string> targetFor(std::string_view pattern, const Row& row,
-                                     const std::vector<wizard::GivenAnswer>& base,
+                                     const std::vector<wizard::GivenAnswer>& base, TextEncoding run,
                                      std::string& error) {
   std::string target;
   for (std::size_t i = 0; i < pattern.size();) {
@@ -55,7 +57,7 @@ std::optional<std::string> targetFor(std::string_view pattern, const Row& row,
     if (key == "row") {
       target += std::to_string(row.number);
     } else if (const auto value = valueFor(key, row, base)) {
-      target += *value;
+      target += pathForFileSystem(*value, run);
     } else {
       error = "--output: no value for {" + std::string(key) + "}";
       return std::nullopt;
@@ -89,7 +91,7 @@ RowOutcome renderRow(const std::string& file, const CliOptions& options,
     // An answer of the answers file or a default is named with its source.
     err << where << ": " << (p.error ? "error" : "warning") << ": "
         << (p.source == where ? "" : p.source + ":") << p.key << ": "
-        << wizard::flattenedLine(p.message) << '\n';
+        << toUtf8(wizard::flattenedLine(p.message), state.textEncoding) << '\n';
   }
   if (wizard::hasError(problems)) return {false, err.str()};
   const std::filesystem::path folder = std::filesystem::path(row.target).parent_path();
@@ -109,12 +111,14 @@ int runBatch(const CliOptions& options, Streams io) {
   }
   const std::string& file = options.files.front();
   const std::string& rowsFile = *options.rows;
+  TextEncoding run = TextEncoding::Utf8;
   {
     wizard::WizardState state;
     if (const int status = compileForUse(state, file, io.err)) return status;
+    run = state.textEncoding;
   }
   int status = kExitOk;
-  const auto base = gatherAnswers(options.answers, options.sets, io.err, status);
+  const auto base = gatherAnswers(options.answers, options.sets, run, io.err, status);
   if (!base) return status;
   const std::optional<std::string> text = os::readWholeFile(rowsFile);
   if (!text) {
@@ -122,7 +126,7 @@ int runBatch(const CliOptions& options, Streams io) {
     return kExitUnreadable;
   }
   CsvError csvError;
-  const auto records = parseCsv(*text, csvError);
+  const auto records = parseCsv(wizard::answersTextForRun(*text, run), csvError);
   if (!records) {
     io.err << rowsFile << ':' << csvError.line << ": error: " << csvError.message << '\n';
     return kExitRefused;
@@ -154,7 +158,7 @@ int runBatch(const CliOptions& options, Streams io) {
       if (!record[c].empty()) row.answers.push_back({header[c], record[c], where, 2});
     }
     std::string error;
-    const auto target = targetFor(*options.pattern, row, *base, error);
+    const auto target = targetFor(*options.pattern, row, *base, run, error);
     if (!target) {
       io.err << where << ": error: " << error << '\n';
       planned = false;

@@ -9,6 +9,7 @@
 #include "wizard/answers/form_ui.h"
 #include "wizard/engine/header_reader.h"
 #include "wizard/engine/messages.h"
+#include "wizard/engine/run_encoding.h"
 
 namespace qv::cli {
 
@@ -109,6 +110,10 @@ int runInfo(const CliOptions& options, Streams io) {
     info.lines = state.lineCount;
     info.parameters = state.paramCount;
   }
+  // The header's texts are the file's code page; a terminal wants UTF-8.
+  const TextEncoding texts =
+      info.isTemplate ? state.textEncoding : wizard::encodingOfFile(state.templatePath);
+  auto shown = [texts](std::string_view text) { return toUtf8(unixLines(text), texts); };
   wizard::FormUi ui;
   const std::optional<std::string> description = wizard::readHeaderDescription(state, ui, file);
   for (const wizard::FormMessage& message : ui.messages()) {
@@ -116,12 +121,12 @@ int runInfo(const CliOptions& options, Streams io) {
       io.err << file << ": error: cannot be read\n";
       return kExitUnreadable;
     }
-    info.remoteNotice = unixLines(message.text);
+    info.remoteNotice = shown(message.text);
   }
-  if (description) info.description = unixLines(*description);
-  info.params = unixLines(state.callingParams);
-  info.example = unixLines(state.callingExample);
-  info.results = unixLines(state.scriptResults);
+  if (description) info.description = shown(*description);
+  info.params = shown(state.callingParams);
+  info.example = shown(state.callingExample);
+  info.results = shown(state.scriptResults);
 
   if (options.json) {
     io.out << infoJson(file, info) << '\n';

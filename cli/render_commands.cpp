@@ -33,7 +33,8 @@ bool generateInto(wizard::WizardState& state, wizard::FormPlatform& platform,
   platform.formUi().clearMessages();
   const bool written = wizard::generateScript(state, platform.ui());
   for (const wizard::FormMessage& m : platform.formUi().messages()) {
-    err << shownAs << ": error: " << wizard::flattenedLine(m.text) << '\n';
+    err << shownAs << ": error: " << toUtf8(wizard::flattenedLine(m.text), state.textEncoding)
+        << '\n';
   }
   return written;
 }
@@ -70,7 +71,7 @@ int runAnswers(const CliOptions& options, Streams io) {
   wizard::WizardState state;
   if (const int status = compileForUse(state, options.files.front(), io.err)) return status;
   wizard::FormPlatform platform;
-  io.out << wizard::answersFileText(wizard::readAnswers(platform, state), true);
+  io.out << wizard::answersFileText(wizard::readAnswers(platform, state), true, state.textEncoding);
   return kExitOk;
 }
 
@@ -85,12 +86,13 @@ int runRender(const CliOptions& options, Streams io) {
   const int compiled = compileForUse(state, file, io.err);
   if (compiled != kExitOk) return compiled;
   int status = kExitOk;
-  const auto given = gatherAnswers(options.answers, options.sets, io.err, status);
+  const auto given =
+      gatherAnswers(options.answers, options.sets, state.textEncoding, io.err, status);
   if (!given) return status;
   wizard::FormPlatform platform;
   const auto problems =
       wizard::applyAnswers(platform, state, *given, options.answers.value_or(file));
-  printProblems(problems, io.err);
+  printProblems(problems, state.textEncoding, io.err);
   if (wizard::hasError(problems)) return kExitRefused;
   const bool written =
       *options.target == "-"

@@ -9,10 +9,10 @@ namespace {
 using wizard::CompileFinding;
 
 void printFinding(const std::string& file, const CompileFinding& finding, bool asError,
-                  std::ostream& out) {
+                  TextEncoding texts, std::ostream& out) {
   out << file << ':' << finding.line << ": " << (asError ? "error" : "warning") << ": "
       << wizard::flattenedLine(finding.message);
-  if (!finding.tag.empty()) out << ": " << wizard::flattenedLine(finding.tag);
+  if (!finding.tag.empty()) out << ": " << toUtf8(wizard::flattenedLine(finding.tag), texts);
   out << '\n';
 }
 
@@ -22,6 +22,7 @@ TemplateReport checkTemplateFile(wizard::WizardState& state) {
   TemplateReport report;
   std::vector<CompileFinding> findings;
   if (!wizard::checkTemplate(state, findings)) return report;
+  report.texts = state.textEncoding;
   const std::optional<wizard::HeaderOutline> header = wizard::outlineHeader(state.templatePath);
   if (!header) return report;
   report.readable = true;
@@ -52,8 +53,12 @@ int printReport(const std::string& file, const TemplateReport& report, bool werr
     out << file << ": error: cannot be read\n";
     return kExitUnreadable;
   }
-  for (const CompileFinding& finding : report.errors) printFinding(file, finding, true, out);
-  for (const CompileFinding& finding : report.warnings) printFinding(file, finding, werror, out);
+  for (const CompileFinding& finding : report.errors) {
+    printFinding(file, finding, true, report.texts, out);
+  }
+  for (const CompileFinding& finding : report.warnings) {
+    printFinding(file, finding, werror, report.texts, out);
+  }
   const bool failed = !report.errors.empty() || (werror && !report.warnings.empty());
   return failed ? kExitRefused : kExitOk;
 }

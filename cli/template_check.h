@@ -13,6 +13,7 @@ namespace qv::cli {
 
 struct TemplateReport {
   bool readable = false;
+  TextEncoding texts = TextEncoding::Utf8;  // of the tags the findings quote
   std::vector<wizard::CompileFinding> errors;
   std::vector<wizard::CompileFinding> warnings;
 };

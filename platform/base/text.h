@@ -43,6 +43,15 @@ std::int32_t atolText(std::string_view text);
 // printf-style formatting into a std::string.
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Length of the valid UTF-8 sequence that begins at text[at] (1 for ASCII),
+// 0 when none does (a stray byte, an overlong form, a surrogate, a sequence
+// cut off by the end). `ch`, when given, receives the character.
+std::size_t utf8SequenceAt(std::string_view text, std::size_t at, char32_t* ch = nullptr);
+// True when `bytes` could be the first bytes of a valid multi-byte sequence
+// that goes on after them (a lead byte and continuation bytes, too few).
+bool beginsUtf8Sequence(std::string_view bytes);
 bool isValidUtf8(std::string_view text);
+// Appends the character `ch` as UTF-8.
+void appendUtf8(std::string& out, char32_t ch);
 
 }  // namespace qv

@@ -77,6 +77,7 @@ class Dialog {
 
   // --- for programs ---
   Ui& ui() { return ui_; }
+  const Ui& ui() const { return ui_; }
   const DialogTemplate& tpl() const { return tpl_; }
   std::string_view name() const { return tpl_.name; }
   bool modal() const { return modal_; }

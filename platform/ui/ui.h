@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/code_page.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_proc.h"
 #include "platform/ui/dialog_template.h"
@@ -37,6 +38,14 @@ struct OpenFileRequest {
 class Ui {
  public:
   virtual ~Ui() = default;
+
+  // The encoding of every text the program hands over and gets back: dialog
+  // texts, message boxes, file dialogs' paths and the clipboard. Each backend
+  // converts at its edge, between these bytes and what it shows or reads.
+  // Utf8 (the valid-UTF-8 rule with its Latin-1 fallback) until a run sets
+  // its own, when a template is chosen.
+  void setTextEncoding(TextEncoding encoding) { textEncoding_ = encoding; }
+  TextEncoding textEncoding() const { return textEncoding_; }
 
   // Runs a dialog modally, nested in whatever modal loop runs now; returns the
   // value it ended with (0 when a posted quit ended it).
@@ -69,6 +78,9 @@ class Ui {
   virtual void postQuit(int exitCode) = 0;
   // Dispatches posted messages until the quit message; returns its code.
   virtual int runMessageLoop() = 0;
+
+ private:
+  TextEncoding textEncoding_ = TextEncoding::Utf8;
 };
 
 }  // namespace qv::ui

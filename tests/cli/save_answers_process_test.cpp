@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/os/paths.h"
@@ -20,7 +21,10 @@ int runShell(const std::string& command) {
 
 // Runs a demo script of the wizard with --save-answers, then qvscript render
 // on the same template; both scripts must be identical.
-void expectRoundTrip(const std::string& demo, const std::string& templateName) {
+// `inspect`, when given, looks at the answers file and the script.
+void expectRoundTrip(const std::string& demo, const std::string& templateName,
+                     const std::function<void(const std::string& answers,
+                                              const std::string& script)>& inspect = {}) {
   qv::os::test::TempFolder dir;
   const std::string answers = dir.file("answers.txt");
   const std::string wizardScript = dir.file("wizard.vbs");
@@ -45,6 +49,7 @@ void expectRoundTrip(const std::string& demo, const std::string& templateName) {
   const auto expected = qv::os::readWholeFile(wizardScript);
   ASSERT_TRUE(expected);
   EXPECT_EQ(qv::os::readWholeFile(rendered), expected) << demo;
+  if (inspect) inspect(qv::os::readWholeFile(answers).value_or(""), *expected);
 }
 
 // Answers that cannot be saved are no success, though the script is written.
@@ -75,6 +80,20 @@ TEST(SaveAnswers, EveryDemoRunRendersAgainByteForByte) {
   expectRoundTrip("alert-notification", "Alert Notification.vbt");
   expectRoundTrip("folder-cleanup", "Folder Cleanup.vbt");
   expectRoundTrip("service-recovery", "Service Recovery Action.vbt");
+  // A Windows-1252 template with umlauts and an en dash typed, and a UTF-8
+  // one with a byte-order mark: the answers file is UTF-8 either way.
+  expectRoundTrip(
+      "festplatten-warnung", "Festplatten-Warnung.vbt",
+      [](const std::string& answers, const std::string& script) {
+        EXPECT_NE(answers.find("Datenträger D: fast voll – bitte"), std::string::npos) << answers;
+        EXPECT_NE(script.find("Datentr\xE4ger D: fast voll \x96 bitte"), std::string::npos);
+      });
+  expectRoundTrip("rapport-de-service", "Rapport de service.vbt",
+                  [](const std::string& answers, const std::string& script) {
+                    EXPECT_NE(answers.find("arrêté ✓"), std::string::npos) << answers;
+                    EXPECT_TRUE(script.starts_with("\xEF\xBB\xBF# ****"));
+                    EXPECT_NE(script.find("arrêté ✓"), std::string::npos);
+                  });
 }
 
 }  // namespace

@@ -135,6 +135,33 @@ TEST_F(TtyKeys, RefusedValueAndCancelQuestionByKeys) {
   EXPECT_EQ(keyedResult(steps), expected);
 }
 
+// The Windows-1252 sample by keys in a UTF-8 terminal: its umlauts show on
+// screen, and the umlauts and the en dash typed reach the script as single
+// bytes, as the scripted demo writes them.
+TEST_F(TtyKeys, AWindows1252TemplateByKeysShowsAndWritesItsCodePage) {
+  const std::vector<Step> steps = {
+      {"Welcome to the Quorvel Scripting Wizard", {"BTab", "Enter"}, ""},
+      {"Files of type", {"Tab", "Enter"}, QV_SOURCE_DIR "/templates/Festp"},
+      {"Umlaute als einzelne Bytes", {"Enter"}, ""},
+      {"Welches Laufwerk soll geprüft werden", {"C-a"}, ""},
+      {"Welches Laufwerk soll geprüft werden", {"Enter"}, "D:"},
+      {"Ab wie viel Prozent", {"C-a"}, ""},
+      {"Ab wie viel Prozent", {"Enter"}, "15"},
+      {"Festplatte fast voll – bitte aufräumen", {"C-a"}, ""},
+      {"Welcher Text steht in der Warnung",
+       {"Enter"},
+       "Datenträger D: fast voll – bitte alte Protokolle löschen"},
+      {"Soll die Warnung auch am Bildschirm erscheinen", {"Enter"}, ""},
+      {"Ready to Generate Script", {"Enter"}, ""},
+      {"Edit Script", {"Enter"}, ""},
+  };
+  const std::string demo = readText(QV_SOURCE_DIR "/templates/demo/festplatten-warnung.script");
+  const std::string expected = scriptedResult(withAbsoluteTemplate(demo));
+  ASSERT_NE(expected.find("Datentr\xE4ger D: fast voll \x96 bitte alte Protokolle l\xF6schen"),
+            std::string::npos);
+  EXPECT_EQ(keyedResult(steps), expected);
+}
+
 TEST_F(TtyKeys, FolderChosenInTheFolderBrowserByKeys) {
   const fs::path folder = dir_ / "Exports";
   fs::create_directory(folder);

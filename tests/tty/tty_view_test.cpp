@@ -279,5 +279,30 @@ TEST_F(TtyView, DialogTallerThanTheTerminalScrollsToTheFocusedControl) {
   EXPECT_EQ(small.toText().find("Name:"), std::string::npos) << small.toText();
 }
 
+// In a Windows-1252 run a byte is a character: the model's bytes show as
+// Windows shows them, the caret moves a byte at a time, and a typed character
+// is one byte ("?" when the code page cannot hold it).
+TEST_F(TtyView, AWindows1252RunShowsAndTypesSingleBytes) {
+  ui_.setTextEncoding(TextEncoding::Windows1252);
+  // "\xC3\xA9" is valid UTF-8 ("é"), but two characters here: "Ã©".
+  dialog().setText(21, "\x80 \x96 \xC3\xA9");
+  EXPECT_NE(screen().find("€ – Ã©"), std::string::npos) << screen();
+  view_->userFocus(21);
+  press({key(KeyCode::End), key(KeyCode::Backspace)});
+  EXPECT_EQ(dialog().text(21), "\x80 \x96 \xC3");
+  press({typed(U'ü'), typed(U'€'), typed(U'✓'), key(KeyCode::Left), key(KeyCode::ShiftLeft)});
+  EXPECT_EQ(dialog().text(21), "\x80 \x96 \xC3\xFC\x80?");
+  // Left and Shift+Left each crossed one byte.
+  EXPECT_EQ(dialog().find(21)->selStart, 6u);
+  EXPECT_EQ(dialog().find(21)->selEnd, 7u);
+  // From the start, Right crosses one byte of a pair that UTF-8 would join.
+  dialog().setText(21, "\xC3\xA9x");
+  press({key(KeyCode::Home), key(KeyCode::Right)});
+  EXPECT_EQ(dialog().find(21)->selStart, 1u);
+  ui_.setTextEncoding(TextEncoding::Utf8);
+  press({key(KeyCode::Home), key(KeyCode::Right)});
+  EXPECT_EQ(dialog().find(21)->selStart, 2u);
+}
+
 }  // namespace
 }  // namespace qv::ui::tty

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/base/text.h"
 #include "platform/os/regular_file.h"
 
 namespace qv::wizard {
@@ -165,6 +166,14 @@ bool writePrivateFile(const std::string& path, std::string_view text) {
     text.remove_prefix(static_cast<std::size_t>(n));
   }
   return ::close(fd) == 0 && ok;
+}
+
+std::string answersTextForRun(std::string_view fileText, TextEncoding run) {
+  return isValidUtf8(fileText) ? fromUtf8(fileText, run) : std::string(fileText);
+}
+
+std::string answersTextForFile(std::string_view runText, TextEncoding run) {
+  return run == TextEncoding::Utf8 ? std::string(runText) : toUtf8(runText, run);
 }
 
 }  // namespace qv::wizard

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/code_page.h"
+
 namespace qv::wizard {
 
 struct AnswerLine {
@@ -29,6 +31,13 @@ struct ParsedAnswers {
 };
 
 ParsedAnswers parseAnswers(std::string_view text);
+
+// An answers file is UTF-8, or bytes of the run's code page. Read: a text
+// that is valid UTF-8 is converted into the run's encoding; any other is
+// taken as the code page's bytes already. Written: the run's texts converted
+// to UTF-8 (a UTF-8 run's bytes as they stand).
+std::string answersTextForRun(std::string_view fileText, TextEncoding run);
+std::string answersTextForFile(std::string_view runText, TextEncoding run);
 
 // One "KEY=VALUE" (a --set), by the same rules as a line of the file;
 // nullopt with `error` set when it is none.

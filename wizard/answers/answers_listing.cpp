@@ -27,7 +27,7 @@ std::string flattenedLine(std::string_view text) {
   return line;
 }
 
-std::string answersFileText(const std::vector<AnswerSlot>& slots, bool defaults) {
+std::string answersFileText(const std::vector<AnswerSlot>& slots, bool defaults, TextEncoding run) {
   std::string text = "# Answers for qvscript render: KEY = VALUE (see qvscript(1)).\n";
   const TemplateParam* page = nullptr;
   for (const AnswerSlot& slot : slots) {
@@ -49,12 +49,13 @@ std::string answersFileText(const std::vector<AnswerSlot>& slots, bool defaults)
     }
     text += answerLineText(slot.key, slot.value);
   }
-  return text;
+  return answersTextForFile(text, run);
 }
 
 bool saveAnswers(WizardState& state, const std::string& path) {
   FormPlatform platform;
-  return writePrivateFile(path, answersFileText(readAnswers(platform, state), false));
+  return writePrivateFile(path,
+                          answersFileText(readAnswers(platform, state), false, state.textEncoding));
 }
 
 }  // namespace qv::wizard

@@ -15,7 +15,8 @@ namespace qv::wizard {
 std::string flattenedLine(std::string_view text);
 
 // With `defaults` each value is also named the page's default in a comment.
-std::string answersFileText(const std::vector<AnswerSlot>& slots, bool defaults);
+// The slots hold the run's encoding; the text is UTF-8 (answersTextForFile).
+std::string answersFileText(const std::vector<AnswerSlot>& slots, bool defaults, TextEncoding run);
 
 // Writes the answers the state's pages hold to `path`, private to its owner.
 bool saveAnswers(WizardState& state, const std::string& path);

@@ -10,6 +10,7 @@
 #include "wizard/engine/message_boxes.h"
 #include "wizard/engine/messages.h"
 #include "wizard/engine/param_list.h"
+#include "wizard/engine/run_encoding.h"
 #include "wizard/engine/tag_attributes.h"
 #include "wizard/engine/template_lines.h"
 #include "wizard/res/resources.h"
@@ -209,8 +210,8 @@ class TemplateCompiler {
 };
 
 void showReport(WizardState& state, ui::Ui& ui, const Fault& fault) {
-  const CompileReport report{cutToCapacity(state.templatePath, cap::kPath), state.lineCount,
-                             cutToCapacity(fault.tagText, kReportTextCapacity),
+  const CompileReport report{cutToCapacity(pageTextOfPath(state, state.templatePath), cap::kPath),
+                             state.lineCount, cutToCapacity(fault.tagText, kReportTextCapacity),
                              cutToCapacity(fault.message, kReportTextCapacity)};
   CompileErrorProc proc(report);
   ui.runModal(res::kCompileError, proc);  // ends with Abort; nothing to decide
@@ -220,6 +221,7 @@ void showReport(WizardState& state, ui::Ui& ui, const Fault& fault) {
 
 bool compileTemplate(WizardState& state, ui::Ui& ui) {
   state.todoFound = 0;
+  decideRunEncoding(state, ui, state.templatePath);
   auto reader = os::TextReader::open(state.templatePath);
   if (!reader) {
     warn(ui, msg::kTemplateCannotOpen);
@@ -241,6 +243,7 @@ bool compileTemplate(WizardState& state, ui::Ui& ui) {
 
 bool checkTemplate(WizardState& state, std::vector<CompileFinding>& findings) {
   state.todoFound = 0;
+  state.textEncoding = encodingOfFile(state.templatePath);
   state.lineCount = 0;
   auto reader = os::TextReader::open(state.templatePath);
   if (!reader) return false;

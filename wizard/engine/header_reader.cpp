@@ -7,6 +7,7 @@
 #include "platform/os/text_file.h"
 #include "wizard/engine/message_boxes.h"
 #include "wizard/engine/messages.h"
+#include "wizard/engine/run_encoding.h"
 #include "wizard/engine/template_lines.h"
 
 namespace qv::wizard {
@@ -165,7 +166,9 @@ std::optional<std::string> readTemplateHeader(WizardState& state, ui::Ui& ui) {
   const std::string line = separator();
   description.append(line);
   description.append("Compiling script ...\r\n");
-  description.append("The filename is ").append(state.templatePath).append("\r\n");
+  description.append("The filename is ")
+      .append(pageTextOfPath(state, state.templatePath))
+      .append("\r\n");
   description.append(formatText("No. lines read was %ld\r\n", static_cast<long>(state.lineCount)));
   description.append(
       formatText("No. unique parameters found was %ld\r\n", static_cast<long>(state.paramCount)));
@@ -217,10 +220,11 @@ std::string callingParametersText(const WizardState& state) {
   if (!state.callingExample.empty()) {
     text.append(
         "Example of calling the script from the command line (e.g. as a response) ...\r\n\r\n");
-    text.append(12, ' ').append(state.targetPath).append(" ").append(state.callingExample);
+    const std::string target = pageTextOfPath(state, state.targetPath);
+    text.append(12, ' ').append(target).append(" ").append(state.callingExample);
     text.append("\r\n\r\n");
     text.append("Example of defining a Quorvel montoring or alert script ...\r\n\r\n");
-    text.append("            Command: ").append(state.targetPath);
+    text.append("            Command: ").append(target);
     text.append("\r\n            Parameters: ").append(state.callingExample);
   }
   return text;

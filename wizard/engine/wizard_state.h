@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/code_page.h"
 #include "wizard/engine/template_param.h"
 
 namespace qv::ui {
@@ -107,6 +108,10 @@ struct WizardState {
   // none. answersNotSaved: that write failed (exit status 1 as well).
   std::string saveAnswersPath;
   bool answersNotSaved = false;
+  // The encoding of every text of the run (templates, answers, the script),
+  // chosen from the template's bytes (run_encoding.h). The paths above are
+  // the file system's names; the pages show them in this encoding.
+  TextEncoding textEncoding = TextEncoding::Utf8;
 
   // After a failed compile: empties the paths and every answer (but the two
   // domain texts), clears the seen flags, pageIndex and paramCount. The

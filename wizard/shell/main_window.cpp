@@ -1,6 +1,7 @@
 #include "wizard/shell/main_window.h"
 
 #include "wizard/engine/header_reader.h"
+#include "wizard/engine/run_encoding.h"
 #include "wizard/shell/complete_page.h"
 #include "wizard/shell/sequencer.h"
 
@@ -24,6 +25,7 @@ long MainWindowProc::onMessage(ui::Window&, unsigned message, std::uintptr_t wpa
 
 void MainWindowProc::runWizard() {
   if (ctx_.state.editExisting == 1) {
+    decideRunEncoding(ctx_.state, ctx_.ui(), ctx_.state.targetPath);
     readScriptHeader(ctx_.state, ctx_.ui(), ctx_.state.targetPath);
     runCompletePage(ctx_);
   } else {

@@ -5,6 +5,7 @@
 #include "platform/os/regular_file.h"
 #include "wizard/engine/message_boxes.h"
 #include "wizard/engine/messages.h"
+#include "wizard/engine/run_encoding.h"
 #include "wizard/res/dialogs/control_ids.h"
 #include "wizard/res/resources.h"
 #include "wizard/shell/command_line.h"
@@ -18,7 +19,8 @@ class SaveAsProc final : public ui::DialogProc {
   explicit SaveAsProc(WizardContext& ctx) : ctx_(ctx) {}
 
   void onInit(ui::Dialog& dialog) override {
-    dialog.setText(ids::save_as::kPath, ctx_.env.programFolderPath(kDefaultScriptName));
+    dialog.setText(ids::save_as::kPath,
+                   pageTextOfPath(ctx_.state, ctx_.env.programFolderPath(kDefaultScriptName)));
   }
 
   void onCommand(ui::Dialog& dialog, int id) override {
@@ -46,23 +48,27 @@ class SaveAsProc final : public ui::DialogProc {
     request.title = std::string(texts::kTargetDialogTitle);
     request.filters = {{"Scripts (*.vbs,*.ps1,*.bat)", "*.vbs;*.ps1;*.bat"},
                        {"All Files (*.*)", "*.*"}};
-    request.initialName = ctx_.state.targetPath;
+    request.initialName = pageTextOfPath(ctx_.state, ctx_.state.targetPath);
     request.bufferCapacity = cap::kPath;
     request.pathMustExist = true;
     if (auto chosen = ctx_.ui().openFile(request)) {
-      ctx_.state.targetPath = cutToCapacity(*chosen, cap::kPath);
-      dialog.setText(ids::save_as::kPath, ctx_.state.targetPath);
+      const std::string shown = cutToCapacity(*chosen, cap::kPath);
+      ctx_.state.targetPath = pathOfPageText(ctx_.state, shown);
+      dialog.setText(ids::save_as::kPath, shown);
     }
   }
 
   void accept(ui::Dialog& dialog) {
     std::string& target = ctx_.state.targetPath;
-    target = dialog.text(ids::save_as::kPath, cap::kPath);
-    if (target.empty()) {
+    // The field holds the run's encoding; the file is named in the system's.
+    std::string typed = dialog.text(ids::save_as::kPath, cap::kPath);
+    if (typed.empty()) {
+      target.clear();
       warn(ctx_.ui(), texts::kEnterFileName);
       return;
     }
-    removeQuotes(target);
+    removeQuotes(typed);
+    target = pathOfPageText(ctx_.state, typed);
     if (os::sameFile(target, ctx_.state.templatePath)) {
       warn(ctx_.ui(), msg::kTemplateIsTarget);
       return;

@@ -6,6 +6,7 @@
 #include "wizard/engine/compiler.h"
 #include "wizard/engine/generator.h"
 #include "wizard/engine/message_boxes.h"
+#include "wizard/engine/run_encoding.h"
 #include "wizard/res/resources.h"
 #include "wizard/shell/complete_page.h"
 #include "wizard/shell/header_page.h"
@@ -70,6 +71,7 @@ class SequencerProc final : public ui::DialogProc {
   bool chooseAndCompile(ui::Dialog& self) {
     WizardState& state = ctx_.state;
     for (;;) {
+      forgetRunEncoding(state, ctx_.ui());  // no template chosen yet
       if (runWelcomePage(ctx_) != kPageNext) return false;
       bool compiled = false;
       {
@@ -92,7 +94,8 @@ class SequencerProc final : public ui::DialogProc {
     WizardState& state = ctx_.state;
     state.answersNotSaved = !saveAnswers(state, state.saveAnswersPath);
     if (state.answersNotSaved) {
-      warn(ctx_.ui(), "The answers could not be saved to " + state.saveAnswersPath + " ...");
+      warn(ctx_.ui(), "The answers could not be saved to " +
+                          pageTextOfPath(state, state.saveAnswersPath) + " ...");
     }
   }
 

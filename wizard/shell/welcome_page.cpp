@@ -5,6 +5,7 @@
 #include "platform/os/regular_file.h"
 #include "wizard/engine/message_boxes.h"
 #include "wizard/engine/messages.h"
+#include "wizard/engine/run_encoding.h"
 #include "wizard/res/dialogs/control_ids.h"
 #include "wizard/res/resources.h"
 #include "wizard/shell/launching.h"
@@ -48,13 +49,15 @@ class WelcomeProc final : public ui::DialogProc {
     request.filters = {{"Script Templates (*.vbt)", "*.vbt"},
                        {"VBScript Files (*.vbs)", "*.vbs"},
                        {"All Files (*.*)", "*.*"}};
-    request.initialName = state.templatePath;
+    request.initialName = pageTextOfPath(state, state.templatePath);
     // Start where the installed templates are, when they are there at all.
-    if (os::folderExists(state.templateFolder)) request.initialFolder = state.templateFolder;
+    if (os::folderExists(state.templateFolder)) {
+      request.initialFolder = pageTextOfPath(state, state.templateFolder);
+    }
     request.bufferCapacity = cap::kPath;
     request.pathMustExist = true;
     if (auto chosen = ctx_.ui().openFile(request)) {
-      std::string templatePath = cutToCapacity(*chosen, cap::kPath);
+      std::string templatePath = pathOfPageText(state, cutToCapacity(*chosen, cap::kPath));
       // A target named on the command line would overwrite this template.
       if (!state.targetPath.empty() && os::sameFile(templatePath, state.targetPath)) {
         warn(ctx_.ui(), msg::kTemplateIsTarget);

@@ -51,10 +51,11 @@ GtkMessageType messageType(MessageIcon icon) {
   return GTK_MESSAGE_OTHER;
 }
 
-void addFilters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters) {
+void addFilters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters,
+                TextEncoding texts) {
   for (const FileFilter& f : filters) {
     GtkFileFilter* filter = gtk_file_filter_new();
-    gtk_file_filter_set_name(filter, toUtf8(f.description).c_str());
+    gtk_file_filter_set_name(filter, toUtf8(f.description, texts).c_str());
     std::string_view rest = f.pattern;
     while (!rest.empty()) {
       const std::size_t semi = rest.find(';');
@@ -73,11 +74,12 @@ void addFilters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters)
 MessageAnswer GtkUi::messageBox(std::string_view text, std::string_view title, MessageIcon icon,
                                 MessageButtons buttons) {
   std::optional<MessageAnswer> scripted;
-  if (script_) scripted = script_->answerMessage(text, title, icon, buttons);
+  if (script_) scripted = script_->answerMessage(text, title, icon, buttons, textEncoding());
   GtkWindow* owner = focusWindow();
-  GtkWidget* box = gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, messageType(icon),
-                                          GTK_BUTTONS_NONE, "%s", toUtf8(text).c_str());
-  gtk_window_set_title(GTK_WINDOW(box), toUtf8(title).c_str());
+  GtkWidget* box =
+      gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, messageType(icon), GTK_BUTTONS_NONE, "%s",
+                             toUtf8(text, textEncoding()).c_str());
+  gtk_window_set_title(GTK_WINDOW(box), toUtf8(title, textEncoding()).c_str());
   // GTK 3's message dialogs draw no picture of their own; a message box
   // shows its kind's icon at the left of the text.
   if (icon != MessageIcon::None) {
@@ -142,22 +144,27 @@ std::optional<std::string> GtkUi::openFile(const OpenFileRequest& request) {
   // A scripted run takes the answer from the script without showing the
   // chooser: a script cannot type into it, and it needs the system's MIME
   // database and icon theme, which test environments may hide.
-  if (script_) return script_->answerFile(request);
+  if (script_) return script_->answerFile(request, textEncoding());
+  // The request's texts and the answer are in the run's encoding; the
+  // chooser works with the file system's names (UTF-8).
   // Saving mode takes a new name in an existing folder; no overwrite question.
   GtkWidget* chooser = gtk_file_chooser_dialog_new(
-      toUtf8(request.title).c_str(), focusWindow(), GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
-      GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+      toUtf8(request.title, textEncoding()).c_str(), focusWindow(), GTK_FILE_CHOOSER_ACTION_SAVE,
+      "_Cancel", GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
   auto* fc = GTK_FILE_CHOOSER(chooser);
   gtk_file_chooser_set_do_overwrite_confirmation(fc, FALSE);
-  addFilters(fc, request.filters);
-  if (request.initialFolder)
-    gtk_file_chooser_set_current_folder(fc, request.initialFolder->c_str());
+  addFilters(fc, request.filters, textEncoding());
+  if (request.initialFolder) {
+    gtk_file_chooser_set_current_folder(
+        fc, pathForFileSystem(*request.initialFolder, textEncoding()).c_str());
+  }
   if (!request.initialName.empty()) {
-    const std::filesystem::path name(request.initialName);
+    const std::filesystem::path name(pathForFileSystem(request.initialName, textEncoding()));
     if (name.has_parent_path() && !request.initialFolder) {
       gtk_file_chooser_set_current_folder(fc, name.parent_path().c_str());
     }
-    gtk_file_chooser_set_current_name(fc, toUtf8(name.filename().string()).c_str());
+    gtk_file_chooser_set_current_name(fc,
+                                      toUtf8(name.filename().string(), TextEncoding::Utf8).c_str());
   }
   std::optional<std::string> answer;
   ++commonDialogs_;
@@ -172,7 +179,8 @@ std::optional<std::string> GtkUi::openFile(const OpenFileRequest& request) {
     if (!path.empty() && request.pathMustExist && !std::filesystem::is_directory(folder, error)) {
       continue;  // the folder must exist; the chooser stays open
     }
-    if (!path.empty() && path.size() < request.bufferCapacity) answer = path;
+    const std::string held = pathFromFileSystem(path, textEncoding());
+    if (!held.empty() && held.size() < request.bufferCapacity) answer = held;
     break;
   }
   --commonDialogs_;
@@ -181,17 +189,17 @@ std::optional<std::string> GtkUi::openFile(const OpenFileRequest& request) {
 }
 
 std::optional<std::string> GtkUi::browseFolder(std::string_view title) {
-  if (script_) return script_->answerFolder(title);
+  if (script_) return script_->answerFolder(title, textEncoding());
   GtkWidget* chooser = gtk_file_chooser_dialog_new(
-      toUtf8(title).c_str(), focusWindow(), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel",
-      GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
+      toUtf8(title, textEncoding()).c_str(), focusWindow(), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+      "_Cancel", GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
   std::optional<std::string> answer;
   ++commonDialogs_;
   const int r = runDialog(GTK_DIALOG(chooser), std::nullopt);
   --commonDialogs_;
   if (r == GTK_RESPONSE_ACCEPT) {
     if (gchar* folder = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))) {
-      answer = folder;
+      answer = pathFromFileSystem(folder, textEncoding());
       g_free(folder);
     }
   }
@@ -201,18 +209,18 @@ std::optional<std::string> GtkUi::browseFolder(std::string_view title) {
 
 void GtkUi::setClipboardText(std::string_view text) {
   if (script_) {
-    script::JsonObject o = script::Transcript::event("clipboard");
+    script::JsonObject o = script::Transcript::event("clipboard", textEncoding());
     o.add("text", text);
     script_->write(o);
   }
-  const std::string shown = toUtf8(text);
+  const std::string shown = toUtf8(text, textEncoding());
   gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), shown.c_str(),
                          static_cast<gint>(shown.size()));
 }
 
 std::string GtkUi::clipboardText() {
   gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
-  std::string out = text ? text : "";
+  std::string out = fromUtf8(text ? text : "", textEncoding());
   g_free(text);
   return out;
 }

@@ -19,25 +19,27 @@ GtkTextBuffer* bufferOf(const ControlWidget& w) {
   return gtk_text_view_get_buffer(GTK_TEXT_VIEW(w.inner));
 }
 
+// The widget's text as the model holds it: CR LF, in the run's encoding (a
+// typed character the code page cannot hold is "?").
 std::string widgetText(const ControlWidget& w) {
   if (isMultiLine(w)) {
     GtkTextBuffer* b = bufferOf(w);
     GtkTextIter start, end;
     gtk_text_buffer_get_bounds(b, &start, &end);
     gchar* text = gtk_text_buffer_get_text(b, &start, &end, FALSE);
-    std::string out = toCrLf(text);
+    std::string out = fromUtf8(toCrLf(text), w.owner->texts());
     g_free(text);
     return out;
   }
   GtkWidget* entry = w.entry ? w.entry : w.inner;
-  return gtk_entry_get_text(GTK_ENTRY(entry));
+  return fromUtf8(gtk_entry_get_text(GTK_ENTRY(entry)), w.owner->texts());
 }
 
-// Model bytes to widget characters: the model may hold CR LF and bytes that
-// are not UTF-8, the widget holds what toUtf8(toLf(...)) made of them.
-int widgetOffset(const std::string& model, std::size_t bytes) {
-  return static_cast<int>(
-      charsBefore(toUtf8(toLf(model.substr(0, std::min(bytes, model.size())))), std::string::npos));
+// Model bytes to widget characters: the model holds CR LF in the run's
+// encoding, the widget what toUtf8(toLf(...)) made of it.
+int widgetOffset(const std::string& model, std::size_t bytes, TextEncoding texts) {
+  return static_cast<int>(charsBefore(
+      toUtf8(toLf(model.substr(0, std::min(bytes, model.size()))), texts), std::string::npos));
 }
 
 }  // namespace
@@ -244,31 +246,32 @@ void DialogWindow::syncControl(int id) {
   gtk_widget_set_visible(w->outer, c->visible);
   switch (w->kind) {
     case ControlKind::Static:
-      gtk_label_set_text_with_mnemonic(GTK_LABEL(w->inner), toMnemonic(c->text).c_str());
+      gtk_label_set_text_with_mnemonic(GTK_LABEL(w->inner), toMnemonic(c->text, texts()).c_str());
       break;
     case ControlKind::Edit:
       if (isMultiLine(*w)) {
         GtkTextBuffer* b = bufferOf(*w);
         if (widgetText(*w) != c->text) {
-          const std::string shown = toUtf8(toLf(c->text));
+          const std::string shown = toUtf8(toLf(c->text), texts());
           gtk_text_buffer_set_text(b, shown.c_str(), -1);
         }
         GtkTextIter start, end;
-        gtk_text_buffer_get_iter_at_offset(b, &start, widgetOffset(c->text, c->selStart));
-        gtk_text_buffer_get_iter_at_offset(b, &end, widgetOffset(c->text, c->selEnd));
+        gtk_text_buffer_get_iter_at_offset(b, &start, widgetOffset(c->text, c->selStart, texts()));
+        gtk_text_buffer_get_iter_at_offset(b, &end, widgetOffset(c->text, c->selEnd, texts()));
         gtk_text_buffer_select_range(b, &end, &start);
       } else {
         if (widgetText(*w) != c->text) {
-          gtk_entry_set_text(GTK_ENTRY(w->inner), toUtf8(c->text).c_str());
+          gtk_entry_set_text(GTK_ENTRY(w->inner), toUtf8(c->text, texts()).c_str());
         }
-        gtk_editable_select_region(GTK_EDITABLE(w->inner), widgetOffset(c->text, c->selStart),
-                                   widgetOffset(c->text, c->selEnd));
+        gtk_editable_select_region(GTK_EDITABLE(w->inner),
+                                   widgetOffset(c->text, c->selStart, texts()),
+                                   widgetOffset(c->text, c->selEnd, texts()));
       }
       break;
     case ControlKind::Button:
     case ControlKind::Check:
     case ControlKind::Radio:
-      gtk_button_set_label(GTK_BUTTON(w->inner), toMnemonic(c->text).c_str());
+      gtk_button_set_label(GTK_BUTTON(w->inner), toMnemonic(c->text, texts()).c_str());
       if (w->kind == ControlKind::Check) {
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w->inner), c->checked);
       } else if (w->kind == ControlKind::Radio) {
@@ -280,15 +283,16 @@ void DialogWindow::syncControl(int id) {
       }
       break;
     case ControlKind::Group:
-      gtk_frame_set_label(GTK_FRAME(w->inner),
-                          c->text.empty() ? nullptr : toUtf8(script::shownText(c->text)).c_str());
+      gtk_frame_set_label(
+          GTK_FRAME(w->inner),
+          c->text.empty() ? nullptr : toUtf8(script::shownText(c->text), texts()).c_str());
       break;
     case ControlKind::Combo: {
       auto* combo = GTK_COMBO_BOX_TEXT(w->inner);
       if (w->shownItems != c->items) {
         gtk_combo_box_text_remove_all(combo);
         for (const std::string& item : c->items) {
-          gtk_combo_box_text_append_text(combo, toUtf8(item).c_str());
+          gtk_combo_box_text_append_text(combo, toUtf8(item, texts()).c_str());
         }
         w->shownItems = c->items;
       }
@@ -297,7 +301,7 @@ void DialogWindow::syncControl(int id) {
       }
       if (w->entry) {
         if (widgetText(*w) != c->text) {
-          gtk_entry_set_text(GTK_ENTRY(w->entry), toUtf8(c->text).c_str());
+          gtk_entry_set_text(GTK_ENTRY(w->entry), toUtf8(c->text, texts()).c_str());
         }
       }
       break;
@@ -308,7 +312,7 @@ void DialogWindow::syncControl(int id) {
         for (const std::string& item : c->items) {
           GtkTreeIter it;
           gtk_list_store_append(w->store, &it);
-          gtk_list_store_set(w->store, &it, 0, toUtf8(item).c_str(), -1);
+          gtk_list_store_set(w->store, &it, 0, toUtf8(item, texts()).c_str(), -1);
         }
         w->shownItems = c->items;
       }
@@ -383,8 +387,13 @@ void DialogWindow::onEntryCaret(GObject*, GParamSpec*, gpointer data) {
   if (!gtk_editable_get_selection_bounds(e, &start, &end)) {
     start = end = gtk_editable_get_position(e);
   }
-  const std::string text = widgetText(*w);
-  w->owner->dialog_.userSetCaret(w->id, bytesBefore(text, start), bytesBefore(text, end));
+  // Characters of the widget's UTF-8 to bytes of the model's encoding.
+  const std::string shown = gtk_entry_get_text(GTK_ENTRY(e));
+  const TextEncoding texts = w->owner->texts();
+  auto modelBytes = [&](int chars) {
+    return fromUtf8(std::string_view(shown).substr(0, bytesBefore(shown, chars)), texts).size();
+  };
+  w->owner->dialog_.userSetCaret(w->id, modelBytes(start), modelBytes(end));
 }
 
 void DialogWindow::onBufferChanged(GtkTextBuffer*, gpointer data) {
@@ -401,7 +410,7 @@ void DialogWindow::onBufferMark(GtkTextBuffer* b, GtkTextIter*, GtkTextMark* mar
   gtk_text_buffer_get_start_iter(b, &first);
   auto modelBytes = [&](const GtkTextIter& at) {
     gchar* before = gtk_text_buffer_get_text(b, &first, &at, FALSE);
-    const std::size_t n = toCrLf(before).size();
+    const std::size_t n = fromUtf8(toCrLf(before), w->owner->texts()).size();
     g_free(before);
     return n;
   };

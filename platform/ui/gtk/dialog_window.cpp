@@ -123,7 +123,7 @@ ControlWidget* DialogWindow::widget(int id) {
 }
 
 void DialogWindow::syncTitle() {
-  gtk_window_set_title(window_, toUtf8(dialog_.title()).c_str());
+  gtk_window_set_title(window_, toUtf8(dialog_.title(), texts()).c_str());
 }
 
 int DialogWindow::initialFocus() const {
@@ -170,8 +170,9 @@ void DialogWindow::syncIcon() {
 GtkWidget* DialogWindow::buildWindowMenu() {
   GtkWidget* menu = gtk_menu_new();
   auto add = [&](const std::string& text, int command) {
-    GtkWidget* item = text.empty() ? gtk_separator_menu_item_new()
-                                   : gtk_menu_item_new_with_mnemonic(toMnemonic(text).c_str());
+    GtkWidget* item = text.empty()
+                          ? gtk_separator_menu_item_new()
+                          : gtk_menu_item_new_with_mnemonic(toMnemonic(text, texts()).c_str());
     if (!text.empty()) {
       g_object_set_data(G_OBJECT(item), "qv-command", GINT_TO_POINTER(command));
       g_signal_connect(item, "activate", G_CALLBACK(onMenuItem), this);
@@ -382,15 +383,17 @@ void DialogWindow::userType(int id, const std::string& text) {
   if (!w) return;
   userFocus(id);
   w->typedByScript = true;
+  // The script's text is UTF-8; the model holds it in the run's encoding, as
+  // a paste of it would, and the field shows what the model holds.
+  const std::string model = fromUtf8(text, texts());
   if (w->kind == ControlKind::Edit && (w->style & cs::kMultiLine)) {
-    const std::string shown = toUtf8(toLf(text));
+    const std::string shown = toUtf8(toLf(model), texts());
     gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(w->inner)), shown.c_str(), -1);
   } else {
-    gtk_entry_set_text(GTK_ENTRY(w->entry ? w->entry : w->inner), toUtf8(text).c_str());
+    gtk_entry_set_text(GTK_ENTRY(w->entry ? w->entry : w->inner), toUtf8(model, texts()).c_str());
   }
   w->typedByScript = false;
-  // The model holds the bytes as given, as a paste of them would.
-  dialog_.userSetText(id, text);
+  dialog_.userSetText(id, model);
 }
 
 void DialogWindow::userSelect(int id, int index) {

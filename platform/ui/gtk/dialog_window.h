@@ -14,6 +14,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/gtk/dialog_units.h"
 #include "platform/ui/gtk/web_view.h"
+#include "platform/ui/ui.h"
 
 namespace qv::ui::gtk {
 
@@ -45,6 +46,8 @@ class DialogWindow final : public WebViewListener {
   DialogWindow& operator=(const DialogWindow&) = delete;
 
   Dialog& dialog() { return dialog_; }
+  // The encoding of the model's texts.
+  TextEncoding texts() const { return dialog_.ui().textEncoding(); }
   GtkWindow* window() { return window_; }
 
   // Model to widgets.

@@ -201,7 +201,7 @@ void GtkUi::focusChanged(Dialog& dialog, int id) {
 
 void GtkUi::repaint(Dialog& dialog, int id) {
   if (script_) {
-    JsonObject o = Transcript::event("repaint");
+    JsonObject o = Transcript::event("repaint", textEncoding());
     o.add("dialog", dialog.name());
     if (id != 0) {
       if (const ControlState* c = dialog.find(id)) script::addControlMembers(o, *c);

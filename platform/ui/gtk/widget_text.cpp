@@ -4,24 +4,7 @@
 
 namespace qv::ui::gtk {
 
-std::string toUtf8(std::string_view text) {
-  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
-    return std::string(text);
-  }
-  std::string out;
-  for (char ch : text) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x80) {
-      out += ch;
-    } else {
-      out += static_cast<char>(0xC0 | (byte >> 6));
-      out += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return out;
-}
-
-std::string toMnemonic(std::string_view text) {
+std::string toMnemonic(std::string_view text, TextEncoding encoding) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '&') {
@@ -37,7 +20,7 @@ std::string toMnemonic(std::string_view text) {
       out += text[i];
     }
   }
-  return toUtf8(out);
+  return toUtf8(out, encoding);
 }
 
 std::string toLf(std::string_view text) {

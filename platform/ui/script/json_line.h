@@ -5,14 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/code_page.h"
+
 namespace qv::ui::script {
 
-// Appends `text` as a JSON string. Valid UTF-8 passes through; a byte that is
-// not part of valid UTF-8 is written as the character of the same number.
-void appendJsonString(std::string& out, std::string_view text);
+// Appends `text`, bytes of `encoding`, as a JSON string of UTF-8.
+void appendJsonString(std::string& out, std::string_view text,
+                      TextEncoding encoding = TextEncoding::Utf8);
 
+// Its texts are bytes of the encoding it is made with.
 class JsonObject {
  public:
+  explicit JsonObject(TextEncoding texts = TextEncoding::Utf8) : encoding_(texts) {}
   JsonObject& add(std::string_view key, std::string_view value);
   JsonObject& add(std::string_view key, const char* value) {
     return add(key, std::string_view(value));
@@ -30,6 +34,7 @@ class JsonObject {
 
  private:
   void key(std::string_view key);
+  TextEncoding encoding_;
   std::string body_ = "{";
 };
 

@@ -82,9 +82,10 @@ ScriptReader::UserAction ScriptReader::takeUserAction(const Dialog& dialog) {
       int id = a.id;
       if (a.verb == Verb::Press) {
         const ControlState* found = nullptr;
+        const std::string wanted = fromUtf8(a.text, dialog.ui().textEncoding());
         for (const ControlState& c : dialog.controls()) {
           if (isClickable(c.kind()) &&
-              (c.tpl->text == a.text || shownText(c.tpl->text) == a.text)) {
+              (c.tpl->text == wanted || shownText(c.tpl->text) == wanted)) {
             found = &c;
             break;
           }
@@ -119,37 +120,45 @@ const Action& ScriptReader::expect(Verb verb, const std::string& what) {
 }
 
 MessageAnswer ScriptReader::answerMessage(std::string_view text, std::string_view title,
-                                          MessageIcon icon, MessageButtons buttons) {
+                                          MessageIcon icon, MessageButtons buttons,
+                                          TextEncoding texts) {
   const ButtonsInfo info = buttonsInfo(buttons);
-  const Action& a = expect(Verb::Answer, "a message box (\"" + std::string(text) + "\")");
+  const std::string shown = toUtf8(text, texts);  // the failure lines are UTF-8
+  const Action& a = expect(Verb::Answer, "a message box (\"" + shown + "\")");
   std::optional<MessageAnswer> answer;
   for (const auto& [word, value] : info.answers) {
     if (word == a.text) answer = value;
   }
   if (!answer) {
-    fail(a.line, "the message box has no button " + a.text + " (\"" + std::string(text) + "\")");
+    fail(a.line, "the message box has no button " + a.text + " (\"" + shown + "\")");
   }
-  JsonObject o = Transcript::event("message");
+  JsonObject o = Transcript::event("message", texts);
   o.add("text", text).add("title", title).add("icon", iconName(icon));
   o.add("buttons", info.name).add("answer", a.text);
   transcript_.write(o);
   return *answer;
 }
 
-std::optional<std::string> ScriptReader::answerFile(const OpenFileRequest& request) {
-  const Action& a = expect(Verb::File, "an open-file dialog (\"" + request.title + "\")");
+std::optional<std::string> ScriptReader::answerFile(const OpenFileRequest& request,
+                                                    TextEncoding texts) {
+  const Action& a =
+      expect(Verb::File, "an open-file dialog (\"" + toUtf8(request.title, texts) + "\")");
   std::optional<std::string> answer;
-  // A path longer than the dialog's buffer comes back cancelled.
-  if (!a.cancel && a.text.size() < request.bufferCapacity) answer = a.text;
-  transcript_.write(fileEvent(request, answer));
+  // A path longer than the dialog's buffer comes back cancelled; its bytes
+  // are counted in the program's encoding.
+  if (!a.cancel) {
+    std::string path = fromUtf8(a.text, texts);
+    if (path.size() < request.bufferCapacity) answer = std::move(path);
+  }
+  transcript_.write(fileEvent(request, answer, texts));
   return answer;
 }
 
-std::optional<std::string> ScriptReader::answerFolder(std::string_view title) {
-  const Action& a = expect(Verb::Folder, "a folder browser (\"" + std::string(title) + "\")");
+std::optional<std::string> ScriptReader::answerFolder(std::string_view title, TextEncoding texts) {
+  const Action& a = expect(Verb::Folder, "a folder browser (\"" + toUtf8(title, texts) + "\")");
   std::optional<std::string> answer;
-  if (!a.cancel) answer = a.text;
-  transcript_.write(folderEvent(title, answer));
+  if (!a.cancel) answer = fromUtf8(a.text, texts);
+  transcript_.write(folderEvent(title, answer, texts));
   return answer;
 }
 

@@ -40,11 +40,12 @@ class ScriptReader {
   UserAction takeUserAction(const Dialog& dialog);
 
   // Answers what the program shows from the next line, which must announce
-  // it, and writes its transcript line.
+  // it, and writes its transcript line. `texts` is the encoding of the
+  // program's texts; a path the script gives (UTF-8) comes back in it.
   MessageAnswer answerMessage(std::string_view text, std::string_view title, MessageIcon,
-                              MessageButtons);
-  std::optional<std::string> answerFile(const OpenFileRequest& request);
-  std::optional<std::string> answerFolder(std::string_view title);
+                              MessageButtons, TextEncoding texts);
+  std::optional<std::string> answerFile(const OpenFileRequest& request, TextEncoding texts);
+  std::optional<std::string> answerFolder(std::string_view title, TextEncoding texts);
 
   // The program has ended normally: lines left fail the run.
   void finish();

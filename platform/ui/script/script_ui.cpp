@@ -132,7 +132,7 @@ void ScriptUi::performUserAction(Dialog& dialog) {
       break;
     case Verb::Set:
       dialog.userFocus(id);
-      dialog.userSetText(id, a.text);
+      dialog.userSetText(id, fromUtf8(a.text, textEncoding()));
       break;
     case Verb::Select:
       dialog.userFocus(id);
@@ -346,20 +346,20 @@ int ScriptUi::runMessageLoop() {
 
 MessageAnswer ScriptUi::messageBox(std::string_view text, std::string_view title, MessageIcon icon,
                                    MessageButtons buttons) {
-  return answerMessage(text, title, icon, buttons);
+  return answerMessage(text, title, icon, buttons, textEncoding());
 }
 
 std::optional<std::string> ScriptUi::openFile(const OpenFileRequest& request) {
-  return answerFile(request);
+  return answerFile(request, textEncoding());
 }
 
 std::optional<std::string> ScriptUi::browseFolder(std::string_view title) {
-  return answerFolder(title);
+  return answerFolder(title, textEncoding());
 }
 
 void ScriptUi::setClipboardText(std::string_view text) {
   clipboard_ = std::string(text);
-  JsonObject o = Transcript::event("clipboard");
+  JsonObject o = Transcript::event("clipboard", textEncoding());
   o.add("text", text);
   transcript_.write(o);
 }
@@ -374,7 +374,7 @@ void ScriptUi::dialogShown(Dialog& dialog, bool visible) {
 }
 
 void ScriptUi::repaint(Dialog& dialog, int id) {
-  JsonObject o = Transcript::event("repaint");
+  JsonObject o = Transcript::event("repaint", textEncoding());
   o.add("dialog", dialog.name());
   if (id != 0) {
     if (const ControlState* c = dialog.find(id)) addControlMembers(o, *c);

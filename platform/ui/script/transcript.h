@@ -11,8 +11,11 @@ class Transcript {
  public:
   // `out` may be null: no transcript. The transcript does not own it.
   explicit Transcript(std::FILE* out) : out_(out) {}
-  // Starts an event object with its `event` member first.
-  static JsonObject event(const char* name) { return std::move(JsonObject().add("event", name)); }
+  // Starts an event object with its `event` member first; its texts are
+  // bytes of `texts` (the run's encoding for what the program shows).
+  static JsonObject event(const char* name, TextEncoding texts = TextEncoding::Utf8) {
+    return std::move(JsonObject(texts).add("event", name));
+  }
   // Writes one line and flushes it. A write that fails ends the process at
   // once with one line on standard error and exit status 2.
   void write(const JsonObject& object);

@@ -45,13 +45,14 @@ void addControlMembers(JsonObject& o, const ControlState& c) {
 }
 
 JsonObject dialogEvent(const char* event, const Dialog& dialog) {
-  JsonObject o = Transcript::event(event);
+  const TextEncoding texts = dialog.ui().textEncoding();
+  JsonObject o = Transcript::event(event, texts);
   o.add("dialog", dialog.name()).add("title", dialog.title());
   o.add("modal", dialog.modal()).add("visible", dialog.isVisible());
   std::string controls = "[";
   for (const ControlState& c : dialog.controls()) {
     if (controls.size() > 1) controls += ',';
-    JsonObject co;
+    JsonObject co(texts);
     addControlMembers(co, c);
     controls += co.str();
   }
@@ -93,16 +94,17 @@ ButtonsInfo buttonsInfo(MessageButtons buttons) {
   return {"ok", {{"ok", MessageAnswer::Ok}}};
 }
 
-JsonObject fileEvent(const OpenFileRequest& request, const std::optional<std::string>& answer) {
-  JsonObject o = Transcript::event("file");
+JsonObject fileEvent(const OpenFileRequest& request, const std::optional<std::string>& answer,
+                     TextEncoding texts) {
+  JsonObject o = Transcript::event("file", texts);
   o.add("title", request.title);
   std::string filters = "[";
   for (const FileFilter& f : request.filters) {
     if (filters.size() > 1) filters += ',';
     filters += '[';
-    appendJsonString(filters, f.description);
+    appendJsonString(filters, f.description, texts);
     filters += ',';
-    appendJsonString(filters, f.pattern);
+    appendJsonString(filters, f.pattern, texts);
     filters += ']';
   }
   filters += ']';
@@ -121,8 +123,9 @@ JsonObject fileEvent(const OpenFileRequest& request, const std::optional<std::st
   return o;
 }
 
-JsonObject folderEvent(std::string_view title, const std::optional<std::string>& answer) {
-  JsonObject o = Transcript::event("folder");
+JsonObject folderEvent(std::string_view title, const std::optional<std::string>& answer,
+                       TextEncoding texts) {
+  JsonObject o = Transcript::event("folder", texts);
   o.add("title", title);
   if (answer) {
     o.add("answer", *answer);

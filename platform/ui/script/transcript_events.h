@@ -15,9 +15,10 @@
 namespace qv::ui::script {
 
 const char* kindName(ControlKind kind);
-// A control's members as `controls` lists them.
+// A control's members as `controls` lists them; its texts in `o`'s encoding.
 void addControlMembers(JsonObject& o, const ControlState& c);
-// `open` or `dump`: the dialog with all its controls.
+// `open` or `dump`: the dialog with all its controls, its texts in the
+// encoding of the dialog's kit.
 JsonObject dialogEvent(const char* event, const Dialog& dialog);
 
 const char* iconName(MessageIcon icon);
@@ -27,8 +28,11 @@ struct ButtonsInfo {
 };
 ButtonsInfo buttonsInfo(MessageButtons buttons);
 
-JsonObject fileEvent(const OpenFileRequest& request, const std::optional<std::string>& answer);
-JsonObject folderEvent(std::string_view title, const std::optional<std::string>& answer);
+// `texts`: the encoding of the request's texts and of the answer.
+JsonObject fileEvent(const OpenFileRequest& request, const std::optional<std::string>& answer,
+                     TextEncoding texts);
+JsonObject folderEvent(std::string_view title, const std::optional<std::string>& answer,
+                       TextEncoding texts);
 
 // The text of a control as shown: "&&" shows as "&", a single "&" marks the
 // mnemonic and is not shown.

@@ -59,44 +59,20 @@ std::string Canvas::toText() const {
   return out;
 }
 
-std::u32string decodeText(std::string_view text) {
+std::u32string decodeText(std::string_view text, TextEncoding encoding) {
+  const std::string utf8 = toUtf8(text, encoding);  // valid UTF-8 from here on
   std::u32string out;
-  if (!isValidUtf8(text)) {
-    for (char c : text) out += static_cast<char32_t>(static_cast<unsigned char>(c));
-    return out;
-  }
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
-    char32_t ch = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-    for (int k = 1; k <= extra; ++k) {
-      ch = (ch << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-    }
+  for (std::size_t at = 0; at < utf8.size();) {
+    char32_t ch = 0;
+    at += utf8SequenceAt(utf8, at, &ch);
     out += ch;
-    i += static_cast<std::size_t>(extra) + 1;
   }
   return out;
 }
 
 std::string encodeUtf8(std::u32string_view text) {
   std::string out;
-  for (char32_t ch : text) {
-    if (ch < 0x80) {
-      out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-      out += static_cast<char>(0xC0 | (ch >> 6));
-      out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-      out += static_cast<char>(0xE0 | (ch >> 12));
-      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (ch >> 18));
-      out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-  }
+  for (const char32_t ch : text) appendUtf8(out, ch);
   return out;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/code_page.h"
+
 namespace qv::ui::tty {
 
 namespace attr {
@@ -63,9 +65,9 @@ class Canvas {
   std::vector<Cell> cells_;
 };
 
-// Model texts are bytes: valid UTF-8 is decoded, otherwise each byte is the
-// character of the same number (a Latin-1 text still shows).
-std::u32string decodeText(std::string_view text);
+// Model texts are bytes of the run's encoding (qv::toUtf8 tells how each
+// shows); one character a byte in Windows-1252.
+std::u32string decodeText(std::string_view text, TextEncoding encoding);
 std::string encodeUtf8(std::u32string_view text);
 
 }  // namespace qv::ui::tty

@@ -233,7 +233,7 @@ MessageAnswer showMessageBox(TtyUi& ui, std::string_view text, std::string_view 
                              MessageIcon icon, MessageButtons buttons) {
   const std::vector<BoxButton> shown = boxButtons(buttons);
   const int buttonsCols = static_cast<int>(shown.size()) * (kButtonCols + 1) - 1;
-  const std::u32string body = decodeText(text);
+  const std::u32string body = decodeText(text, ui.textEncoding());
   int textCols = 20;
   for (const std::u32string& line : wrapText(body, 1000)) {
     textCols = std::max(textCols, static_cast<int>(line.size()));
@@ -260,8 +260,10 @@ MessageAnswer showMessageBox(TtyUi& ui, std::string_view text, std::string_view 
   return result == 0 ? MessageAnswer::Cancel : static_cast<MessageAnswer>(result);
 }
 
-std::optional<std::string> choosePath(TtyUi& ui, const OpenFileRequest* request,
-                                      std::string_view title) {
+namespace {
+
+std::optional<std::string> choosePathAsIs(TtyUi& ui, const OpenFileRequest* request,
+                                          std::string_view title) {
   constexpr int kRows = 20, kCols = 72;
   BuiltDialog chooser(request ? "OPEN-FILE" : "BROWSE-FOLDER", std::string(title), kRows, kCols,
                       ds::kCaption | ds::kModalFrame);
@@ -275,9 +277,36 @@ std::optional<std::string> choosePath(TtyUi& ui, const OpenFileRequest* request,
   chooser.add(kIdCancel, ControlKind::Button, "Cancel", kRows - 2, kCols - 12, 1, 10, cs::kTabStop);
   PathChooser proc(ui, request);
   if (ui.runModal(chooser.tpl(), proc) != kIdOk || !proc.answer) return std::nullopt;
-  // A longer answer than the program's buffer counts as cancelled.
-  if (request && proc.answer->size() >= request->bufferCapacity) return std::nullopt;
   return proc.answer;
+}
+
+}  // namespace
+
+std::optional<std::string> choosePath(TtyUi& ui, const OpenFileRequest* request,
+                                      std::string_view title) {
+  // The chooser's own texts are file names, UTF-8 on Linux: it runs in UTF-8,
+  // with the program's request converted from, and its answer into, the
+  // run's encoding.
+  const TextEncoding texts = ui.textEncoding();
+  std::optional<OpenFileRequest> converted;
+  if (request) {
+    converted = *request;
+    converted->title = toUtf8(request->title, texts);
+    for (FileFilter& f : converted->filters) f.description = toUtf8(f.description, texts);
+    converted->initialName = pathForFileSystem(request->initialName, texts);
+    if (request->initialFolder) {
+      converted->initialFolder = pathForFileSystem(*request->initialFolder, texts);
+    }
+  }
+  ui.setTextEncoding(TextEncoding::Utf8);
+  std::optional<std::string> chosen =
+      choosePathAsIs(ui, converted ? &*converted : nullptr, toUtf8(title, texts));
+  ui.setTextEncoding(texts);
+  if (!chosen) return std::nullopt;
+  std::string held = pathFromFileSystem(*chosen, texts);
+  // A longer answer than the program's buffer counts as cancelled.
+  if (request && held.size() >= request->bufferCapacity) return std::nullopt;
+  return held;
 }
 
 }  // namespace qv::ui::tty

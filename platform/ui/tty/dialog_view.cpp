@@ -193,7 +193,7 @@ bool DialogView::mnemonic(char32_t ch) {
         c.kind() == ControlKind::Bitmap) {
       continue;
     }
-    const Label label = parseLabel(c.text);
+    const Label label = parseLabel(c.text, texts());
     if (label.mnemonic < 0 ||
         lower(label.text[static_cast<std::size_t>(label.mnemonic)]) != lower(ch)) {
       continue;
@@ -313,11 +313,11 @@ void DialogView::editKey(ControlState& c, const Key& key) {
     case KeyCode::Left:
     case KeyCode::ShiftLeft:
       if (key.code == KeyCode::Left && c.selStart != c.selEnd) return moveTo(c.selStart, false);
-      return moveTo(previousBoundary(text, caret), key.code == KeyCode::ShiftLeft);
+      return moveTo(previousBoundary(text, caret, texts()), key.code == KeyCode::ShiftLeft);
     case KeyCode::Right:
     case KeyCode::ShiftRight:
       if (key.code == KeyCode::Right && c.selStart != c.selEnd) return moveTo(c.selEnd, false);
-      return moveTo(nextBoundary(text, caret), key.code == KeyCode::ShiftRight);
+      return moveTo(nextBoundary(text, caret, texts()), key.code == KeyCode::ShiftRight);
     case KeyCode::Home:
     case KeyCode::ShiftHome:
       return moveTo(lines[line].start, key.code == KeyCode::ShiftHome);
@@ -329,10 +329,11 @@ void DialogView::editKey(ControlState& c, const Key& key) {
       if (!c.has(cs::kMultiLine)) return moveFocus(key.code == KeyCode::Up ? -1 : 1);
       const std::size_t target = key.code == KeyCode::Up ? (line == 0 ? 0 : line - 1)
                                                          : std::min(line + 1, lines.size() - 1);
-      const std::size_t column = charsBefore(text, caret) - charsBefore(text, lines[line].start);
+      const std::size_t column =
+          charsBefore(text, caret, texts()) - charsBefore(text, lines[line].start, texts());
       std::size_t pos = lines[target].start;
       for (std::size_t n = 0; n < column && pos < lines[target].end; ++n) {
-        pos = nextBoundary(text, pos);
+        pos = nextBoundary(text, pos, texts());
       }
       return moveTo(pos, false);
     }
@@ -347,8 +348,9 @@ void DialogView::editKey(ControlState& c, const Key& key) {
     case KeyCode::Delete:
       if (readOnly) return;
       if (c.selStart == c.selEnd) {
-        const std::size_t other = key.code == KeyCode::Backspace ? previousBoundary(text, caret)
-                                                                 : nextBoundary(text, caret);
+        const std::size_t other = key.code == KeyCode::Backspace
+                                      ? previousBoundary(text, caret, texts())
+                                      : nextBoundary(text, caret, texts());
         dialog_.userSetCaret(id, std::min(other, caret), std::max(other, caret));
       }
       dialog_.userReplaceSelection(id, "");
@@ -358,7 +360,8 @@ void DialogView::editKey(ControlState& c, const Key& key) {
       if (readOnly) return;
       // Digit-only fields refuse other typed characters (pasting does not).
       if (c.has(cs::kNumber) && (key.ch < U'0' || key.ch > U'9')) return;
-      dialog_.userReplaceSelection(id, encodeUtf8(std::u32string(1, key.ch)));
+      // A character the run's code page cannot hold is typed as "?".
+      dialog_.userReplaceSelection(id, fromUtf8(encodeUtf8(std::u32string(1, key.ch)), texts()));
       selectionAtStart_ = false;
       return;
     }
@@ -394,7 +397,7 @@ void DialogView::listKey(ControlState& c, const Key& key) {
       // The next entry that begins with the letter.
       for (int step = 1; step <= count; ++step) {
         const int at = (std::max(index, -1) + step + count) % count;
-        const std::u32string item = decodeText(c.items[static_cast<std::size_t>(at)]);
+        const std::u32string item = decodeText(c.items[static_cast<std::size_t>(at)], texts());
         if (!item.empty() && lower(item[0]) == lower(key.ch)) {
           index = at;
           break;

@@ -14,6 +14,7 @@
 #include "platform/ui/tty/canvas.h"
 #include "platform/ui/tty/keys.h"
 #include "platform/ui/tty/layout.h"
+#include "platform/ui/ui.h"
 
 namespace qv::ui::tty {
 
@@ -29,6 +30,8 @@ class DialogView {
  public:
   explicit DialogView(Dialog& dialog) : dialog_(dialog) {}
   Dialog& dialog() { return dialog_; }
+  // The encoding of the model's texts.
+  TextEncoding texts() const { return dialog_.ui().textEncoding(); }
 
   // Draws the dialog centred on the canvas, scrolled so that the focused
   // control shows. `active`: the dialog takes the keyboard.

@@ -1,5 +1,6 @@
 #include "platform/ui/tty/edit_text.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/base/text.h"
@@ -8,35 +9,30 @@
 namespace qv::ui::tty {
 namespace {
 
-bool isContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+// Bytes of the character at `pos`, as decodeText counts them.
+std::size_t characterAt(std::string_view text, std::size_t pos, TextEncoding encoding) {
+  if (encoding == TextEncoding::Windows1252) return 1;
+  return std::max<std::size_t>(1, utf8SequenceAt(text, pos));
 }
 
 }  // namespace
 
-std::size_t previousBoundary(std::string_view text, std::size_t pos) {
-  if (pos == 0) return 0;
-  pos = std::min(pos, text.size()) - 1;
-  if (!isValidUtf8(text)) return pos;
-  while (pos > 0 && isContinuation(text[pos])) --pos;
-  return pos;
-}
-
-std::size_t nextBoundary(std::string_view text, std::size_t pos) {
-  if (pos >= text.size()) return text.size();
-  ++pos;
-  if (!isValidUtf8(text)) return pos;
-  while (pos < text.size() && isContinuation(text[pos])) ++pos;
-  return pos;
-}
-
-std::size_t charsBefore(std::string_view text, std::size_t pos) {
+std::size_t previousBoundary(std::string_view text, std::size_t pos, TextEncoding encoding) {
   pos = std::min(pos, text.size());
-  if (!isValidUtf8(text)) return pos;
+  std::size_t before = 0;
+  for (std::size_t at = 0; at < pos; at += characterAt(text, at, encoding)) before = at;
+  return before;
+}
+
+std::size_t nextBoundary(std::string_view text, std::size_t pos, TextEncoding encoding) {
+  if (pos >= text.size()) return text.size();
+  return std::min(text.size(), pos + characterAt(text, pos, encoding));
+}
+
+std::size_t charsBefore(std::string_view text, std::size_t pos, TextEncoding encoding) {
+  pos = std::min(pos, text.size());
   std::size_t n = 0;
-  for (std::size_t i = 0; i < pos; ++i) {
-    if (!isContinuation(text[i])) ++n;
-  }
+  for (std::size_t at = 0; at < pos; at += characterAt(text, at, encoding)) ++n;
   return n;
 }
 
@@ -61,8 +57,8 @@ std::size_t lineOf(const std::vector<LineSpan>& lines, std::size_t pos) {
   return lines.size() - 1;
 }
 
-std::u32string shownFieldText(std::string_view text, bool password) {
-  std::u32string shown = decodeText(text);
+std::u32string shownFieldText(std::string_view text, bool password, TextEncoding encoding) {
+  std::u32string shown = decodeText(text, encoding);
   if (password) shown.assign(shown.size(), U'*');
   return shown;
 }

@@ -4,9 +4,9 @@
 
 namespace qv::ui::tty {
 
-Label parseLabel(std::string_view resourceText) {
+Label parseLabel(std::string_view resourceText, TextEncoding encoding) {
   Label label;
-  const std::u32string text = decodeText(resourceText);
+  const std::u32string text = decodeText(resourceText, encoding);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == U'&' && i + 1 < text.size()) {
       ++i;

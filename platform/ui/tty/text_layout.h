@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/code_page.h"
+
 namespace qv::ui::tty {
 
 // "&&" shows as "&"; "&x" shows x and makes it the mnemonic.
@@ -14,7 +16,7 @@ struct Label {
   std::u32string text;
   int mnemonic = -1;  // index into text, -1 for none
 };
-Label parseLabel(std::string_view resourceText);
+Label parseLabel(std::string_view resourceText, TextEncoding encoding);
 
 // Breaks at blanks (a word longer than the width is cut) and at line breaks.
 std::vector<std::u32string> wrapText(std::u32string_view text, int width);

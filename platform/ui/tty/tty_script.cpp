@@ -40,7 +40,7 @@ long long TtyScript::perform(DialogView& view, const Canvas& screen) {
       break;
     case Verb::Set:
       view.userFocus(id);
-      dialog.userSetText(id, a.text);
+      dialog.userSetText(id, fromUtf8(a.text, view.texts()));
       break;
     case Verb::Select:
       view.userFocus(id);

@@ -99,9 +99,12 @@ const Canvas& TtyUi::paint() {
   if (rows < kMinRows || cols < kMinCols) {
     const std::u32string lines[] = {
         U"The terminal is too small (" +
-            decodeText(std::to_string(cols) + " x " + std::to_string(rows)) + U").",
+            decodeText(std::to_string(cols) + " x " + std::to_string(rows), TextEncoding::Utf8) +
+            U").",
         U"Make it at least " +
-            decodeText(std::to_string(kMinCols) + " x " + std::to_string(kMinRows)) + U"."};
+            decodeText(std::to_string(kMinCols) + " x " + std::to_string(kMinRows),
+                       TextEncoding::Utf8) +
+            U"."};
     for (int i = 0; i < 2; ++i) {
       const int width = static_cast<int>(lines[i].size());
       canvas_.text(rows / 2 - 1 + i, std::max(0, (cols - width) / 2), lines[i], attr::kBold);
@@ -214,7 +217,7 @@ void TtyUi::dialogShown(Dialog& dialog, bool visible) {
 
 void TtyUi::repaint(Dialog& dialog, int id) {
   if (script_) {
-    JsonObject o = Transcript::event("repaint");
+    JsonObject o = Transcript::event("repaint", textEncoding());
     o.add("dialog", dialog.name());
     if (id != 0) {
       if (const ControlState* c = dialog.find(id)) script::addControlMembers(o, *c);
@@ -363,11 +366,12 @@ std::uint32_t TtyUi::tickCount() {
 void TtyUi::setClipboardText(std::string_view text) {
   clipboard_ = std::string(text);
   if (script_) {
-    JsonObject o = Transcript::event("clipboard");
+    JsonObject o = Transcript::event("clipboard", textEncoding());
     o.add("text", text);
     script_->write(o);
   }
-  if (terminal_) terminal_->writeClipboard(text);
+  // The terminal's clipboard takes UTF-8.
+  if (terminal_) terminal_->writeClipboard(toUtf8(text, textEncoding()));
 }
 
 // --- the hidden main window and the message loop ---
@@ -433,17 +437,17 @@ namespace qv::ui::tty {
 
 MessageAnswer TtyUi::messageBox(std::string_view text, std::string_view title, MessageIcon icon,
                                 MessageButtons buttons) {
-  if (script_) return script_->answerMessage(text, title, icon, buttons);
+  if (script_) return script_->answerMessage(text, title, icon, buttons, textEncoding());
   return showMessageBox(*this, text, title, icon, buttons);
 }
 
 std::optional<std::string> TtyUi::openFile(const OpenFileRequest& request) {
-  if (script_) return script_->answerFile(request);
+  if (script_) return script_->answerFile(request, textEncoding());
   return choosePath(*this, &request, request.title);
 }
 
 std::optional<std::string> TtyUi::browseFolder(std::string_view title) {
-  if (script_) return script_->answerFolder(title);
+  if (script_) return script_->answerFolder(title, textEncoding());
   return choosePath(*this, nullptr, title);
 }
 

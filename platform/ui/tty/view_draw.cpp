@@ -66,7 +66,7 @@ void DialogView::draw(Canvas& canvas, bool active) {
   const std::uint8_t frame = active ? attr::kBold : attr::kNone;
   canvas.box(top_, left_, shownRows + 2, shownCols + 2, frame);
   if (!dialog_.title().empty() && shownCols > 4) {
-    std::u32string caption = U" " + decodeText(dialog_.title()) + U" ";
+    std::u32string caption = U" " + decodeText(dialog_.title(), texts()) + U" ";
     if (static_cast<int>(caption.size()) > shownCols - 2) {
       caption.resize(static_cast<std::size_t>(shownCols - 2));
     }
@@ -102,7 +102,7 @@ void DialogView::drawControl(Canvas& canvas, const ControlState& c, const CellRe
   const std::uint8_t focus = focused ? attr::kReverse : attr::kNone;
   switch (c.kind()) {
     case ControlKind::Static: {
-      const Label label = parseLabel(c.text);
+      const Label label = parseLabel(c.text, texts());
       auto lines = wrapText(label.text, r.cols);
       const int rows = std::min(static_cast<int>(lines.size()), r.rows + r.spareRows);
       for (int i = 0; i < rows; ++i) {
@@ -121,14 +121,14 @@ void DialogView::drawControl(Canvas& canvas, const ControlState& c, const CellRe
     }
     case ControlKind::Button: {
       const bool isDefault = c.has(cs::kDefault);
-      drawButtonFace(canvas, r, parseLabel(c.text), isDefault ? U'<' : U'[',
+      drawButtonFace(canvas, r, parseLabel(c.text, texts()), isDefault ? U'<' : U'[',
                      isDefault ? U'>' : U']',
                      base | focus | (isDefault ? attr::kBold : attr::kNone));
       break;
     }
     case ControlKind::Check:
     case ControlKind::Radio: {
-      const Label label = parseLabel(c.text);
+      const Label label = parseLabel(c.text, texts());
       if (c.has(cs::kPushLike)) {
         drawButtonFace(canvas, r, label, c.checked ? U'=' : U'[', c.checked ? U'=' : U']',
                        base | focus | (c.checked ? attr::kBold : attr::kNone));
@@ -143,7 +143,7 @@ void DialogView::drawControl(Canvas& canvas, const ControlState& c, const CellRe
     }
     case ControlKind::Group: {
       canvas.box(r.row, r.col, r.rows, r.cols, base);
-      const Label label = parseLabel(c.text);
+      const Label label = parseLabel(c.text, texts());
       if (!label.text.empty()) {
         canvas.put(r.row, r.col + 1, U' ', base);
         drawLabel(canvas, r.row, r.col + 2, label, r.cols - 4, base);
@@ -162,7 +162,7 @@ void DialogView::drawControl(Canvas& canvas, const ControlState& c, const CellRe
         drawEdit(canvas, c, field, focused);
       } else {
         canvas.fill(r.row, r.col, field.cols, U'_', base | focus);
-        std::u32string shown = decodeText(c.text);
+        std::u32string shown = decodeText(c.text, texts());
         canvas.text(r.row, r.col,
                     std::u32string_view(shown).substr(
                         0, std::min(shown.size(), static_cast<std::size_t>(field.cols))),
@@ -196,7 +196,7 @@ void DialogView::drawControl(Canvas& canvas, const ControlState& c, const CellRe
       const WebViewStatus& status = web_[c.id()];
       const int width = std::max(0, r.cols - 2);
       const auto line = [&](int row, const std::string& text, std::uint8_t a) {
-        const std::u32string shown = decodeText(text);
+        const std::u32string shown = decodeText(text, texts());
         canvas.text(row, r.col + 1,
                     std::u32string_view(shown).substr(
                         0, std::min(shown.size(), static_cast<std::size_t>(width))),
@@ -222,13 +222,13 @@ void DialogView::drawEdit(Canvas& canvas, const ControlState& c, const CellRect&
   const std::uint8_t base = c.enabled ? attr::kNone : attr::kDim;
   const bool password = c.has(cs::kPassword);
   const std::size_t caretByte = selectionAtStart_ ? c.selStart : c.selEnd;
-  const std::size_t selFrom = charsBefore(c.text, c.selStart);
-  const std::size_t selTo = charsBefore(c.text, c.selEnd);
+  const std::size_t selFrom = charsBefore(c.text, c.selStart, texts());
+  const std::size_t selTo = charsBefore(c.text, c.selEnd, texts());
   const auto lines = splitLines(c.text);
   const std::size_t caretLine = lineOf(lines, caretByte);
   const int firstLine = std::max(0, static_cast<int>(caretLine) - r.rows + 1);
-  const std::size_t caretCol =
-      charsBefore(c.text, caretByte) - charsBefore(c.text, lines[caretLine].start);
+  const std::size_t caretCol = charsBefore(c.text, caretByte, texts()) -
+                               charsBefore(c.text, lines[caretLine].start, texts());
   const int offset = std::max(0, static_cast<int>(caretCol) - r.cols + 1);
   for (int row = 0; row < r.rows; ++row) {
     // Blank room shows as a line, so a field is seen in the terminal's text too.
@@ -237,8 +237,8 @@ void DialogView::drawEdit(Canvas& canvas, const ControlState& c, const CellRect&
     if (index >= lines.size()) continue;
     const LineSpan& span = lines[index];
     const std::u32string shown = shownFieldText(
-        std::string_view(c.text).substr(span.start, span.end - span.start), password);
-    const std::size_t lineFrom = charsBefore(c.text, span.start);
+        std::string_view(c.text).substr(span.start, span.end - span.start), password, texts());
+    const std::size_t lineFrom = charsBefore(c.text, span.start, texts());
     for (int col = 0; col < r.cols; ++col) {
       const auto at = static_cast<std::size_t>(offset + col);
       if (at >= shown.size()) break;
@@ -262,7 +262,7 @@ void DialogView::drawList(Canvas& canvas, const ControlState& c, const CellRect&
     if (index == c.selected) a |= focused ? attr::kReverse : attr::kBold;
     canvas.fill(r.row + row, r.col, r.cols, U' ', a);
     if (index < count) {
-      const std::u32string item = decodeText(c.items[static_cast<std::size_t>(index)]);
+      const std::u32string item = decodeText(c.items[static_cast<std::size_t>(index)], texts());
       canvas.text(r.row + row, r.col + 1,
                   std::u32string_view(item).substr(
                       0, std::min(item.size(), static_cast<std::size_t>(std::max(0, r.cols - 2)))),
@@ -302,7 +302,7 @@ void DialogView::drawPopup(Canvas& canvas) {
     }
   } else {
     for (const std::string& item : items) {
-      width = std::max(width, static_cast<int>(parseLabel(item).text.size()) + 4);
+      width = std::max(width, static_cast<int>(parseLabel(item, texts()).text.size()) + 4);
     }
   }
   const int shown = std::max(1, std::min(static_cast<int>(items.size()), canvas.rows() - row - 2));
@@ -319,7 +319,7 @@ void DialogView::drawPopup(Canvas& canvas) {
     if (item.empty()) {
       canvas.fill(row + 1 + i, col + 1, width - 2, U'─');
     } else {
-      drawLabel(canvas, row + 1 + i, col + 2, parseLabel(item), width - 4, a);
+      drawLabel(canvas, row + 1 + i, col + 2, parseLabel(item, texts()), width - 4, a);
     }
   }
   cursor_ = std::pair{row + 1 + popup_->highlight - first, col + 1};

@@ -1,0 +1,164 @@
+#include "platform/base/code_page.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <memory>
+
+#include "platform/base/text.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kUtf8 = "UTF-8";
+constexpr std::string_view kWindows1252 = "WINDOWS-1252";
+
+// glibc's WINDOWS-1252 refuses the bytes that Windows leaves undefined;
+// Windows itself maps them to the C1 controls of the same number.
+bool isUndefinedIn1252(unsigned value) {
+  return value == 0x81 || value == 0x8D || value == 0x8F || value == 0x90 || value == 0x9D;
+}
+
+bool isAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+struct IconvCloser {
+  void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+using Converter = std::unique_ptr<void, IconvCloser>;
+
+Converter openConverter(std::string_view to, std::string_view from) {
+  const iconv_t cd = iconv_open(std::string(to).c_str(), std::string(from).c_str());
+  const auto failed = reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
+  return Converter(cd == failed ? nullptr : cd);
+}
+
+// Converts as far as iconv can, then calls `onRefused(text, at, out)` for the
+// input iconv refuses (an invalid or unrepresentable sequence); it appends
+// what stands for that input and returns how many bytes it took.
+template <typename OnRefused>
+std::string convert(std::string_view text, std::string_view to, std::string_view from,
+                    OnRefused onRefused) {
+  std::string out;
+  const Converter converter = openConverter(to, from);
+  if (!converter) {
+    // No converter (a C library without the code page): each byte as refused.
+    for (std::size_t at = 0; at < text.size();) at += onRefused(text, at, out);
+    return out;
+  }
+  const auto cd = static_cast<iconv_t>(converter.get());
+  std::size_t at = 0;
+  char buffer[1024];
+  while (at < text.size()) {
+    char* in = const_cast<char*>(text.data() + at);
+    std::size_t inLeft = text.size() - at;
+    char* next = buffer;
+    std::size_t outLeft = sizeof buffer;
+    const std::size_t done = iconv(cd, &in, &inLeft, &next, &outLeft);
+    const int error = errno;
+    out.append(buffer, static_cast<std::size_t>(next - buffer));
+    at = text.size() - inLeft;
+    if (done != static_cast<std::size_t>(-1) || error == E2BIG) continue;
+    // EILSEQ, or EINVAL for a sequence cut off by the end of the text.
+    at += onRefused(text, at, out);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string toUtf8(std::string_view text, TextEncoding encoding) {
+  if (isAscii(text)) return std::string(text);
+  if (encoding == TextEncoding::Windows1252) {
+    return convert(text, kUtf8, kWindows1252,
+                   [](std::string_view in, std::size_t at, std::string& out) -> std::size_t {
+                     // Only the undefined bytes are refused; any other byte
+                     // would be a converter missing, and shows as Latin-1.
+                     appendUtf8(out, static_cast<unsigned char>(in[at]));
+                     return 1;
+                   });
+  }
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    if (const std::size_t length = utf8SequenceAt(text, at)) {
+      out.append(text.substr(at, length));
+      at += length;
+    } else {
+      appendUtf8(out, static_cast<unsigned char>(text[at]));
+      ++at;
+    }
+  }
+  return out;
+}
+
+std::string fromUtf8(std::string_view utf8, TextEncoding encoding) {
+  if (encoding == TextEncoding::Utf8 || isAscii(utf8)) return std::string(utf8);
+  return convert(utf8, kWindows1252, kUtf8,
+                 [](std::string_view in, std::size_t at, std::string& out) -> std::size_t {
+                   char32_t ch = 0;
+                   const std::size_t length = utf8SequenceAt(in, at, &ch);
+                   if (length == 0) {
+                     out += in[at];  // a byte of the code page already
+                     return 1;
+                   }
+                   out += isUndefinedIn1252(ch) ? static_cast<char>(ch) : '?';
+                   return length;
+                 });
+}
+
+std::string pathForFileSystem(std::string_view text, TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 ? std::string(text) : toUtf8(text, encoding);
+}
+
+std::string pathFromFileSystem(std::string_view path, TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 ? std::string(path) : fromUtf8(path, encoding);
+}
+
+void EncodingDetector::feed(std::string_view bytes) {
+  if (invalid_ || bytes.empty()) return;
+  if (pending_.empty()) {
+    scan(bytes);
+  } else {
+    std::string joined = std::move(pending_);
+    pending_.clear();
+    joined.append(bytes);
+    scan(joined);
+  }
+}
+
+void EncodingDetector::scan(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+      ++at;
+      ++consumed_;
+      continue;
+    }
+    char32_t ch = 0;
+    const std::size_t length = utf8SequenceAt(bytes, at, &ch);
+    if (length == 0) {
+      if (bytes.size() - at < 4 && beginsUtf8Sequence(bytes.substr(at))) {
+        pending_ = std::string(bytes.substr(at));
+      } else {
+        invalid_ = true;
+      }
+      return;
+    }
+    if (consumed_ == 0 && ch == 0xFEFF) byteOrderMark_ = true;
+    multiByte_ = true;
+    at += length;
+    consumed_ += length;
+  }
+}
+
+TextEncoding EncodingDetector::result() const {
+  if (byteOrderMark_) return TextEncoding::Utf8;
+  const bool valid = !invalid_ && pending_.empty();
+  return valid && multiByte_ ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+}  // namespace qv

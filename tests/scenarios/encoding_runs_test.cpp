@@ -1,0 +1,203 @@
+// Whole wizard runs in the run's code page: a template that is not UTF-8 is
+// Windows-1252, its texts show as Windows shows them, typed text reaches the
+// script as single bytes ("?" for what the code page cannot hold), MaxLength
+// counts those bytes, file names still name the right files; a UTF-8
+// template keeps UTF-8 and its byte-order mark.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/text.h"
+#include "tests/scenarios/wizard_run.h"
+#include "wizard/shell/wizard_texts.h"
+
+namespace qv::wizard::test {
+namespace {
+
+// Every byte from 0x80 to 0xFF, and the characters Windows shows for them.
+std::string everyHighByte() {
+  std::string bytes;
+  for (int b = 0x80; b <= 0xFF; ++b) bytes += static_cast<char>(b);
+  return bytes;
+}
+constexpr std::string_view kEveryHighCharacter =
+    "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ\u00A0¡¢£¤¥¦§¨©ª«¬\u00AD®¯°±²³´µ¶·¸¹º"
+    "»¼½¾¿ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõö÷øùúûüýþÿ";
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string welcome(const std::string& templatePath) {
+  return "dialog START-WIZARD\nclick 1010\nfile " + templatePath + "\n";
+}
+constexpr std::string_view kHeader = "dialog HEADER-INFO\nclick 1010\n";
+constexpr std::string_view kEnd = "dialog READY\nclick 1010\ndialog COMPLETE\nclick 1\n";
+
+// One Text page; `attributes` follow the question.
+std::string textTemplate(std::string_view prefix, std::string_view attributes) {
+  return std::string(prefix) + "x = \"<PARAM:Type=Text;Question=Wert" + std::string(attributes) +
+         ">\"\n";
+}
+
+class EncodingRuns : public ::testing::Test {
+ protected:
+  // Runs one Text page answered with `typed` (and the page dumped) into a
+  // new out.vbs.
+  WizardRun answerText(std::string_view templ, std::string_view typed) {
+    const std::string t = h.write("t.vbt", templ);
+    std::filesystem::remove(h.path("out.vbs"));
+    return h.run(welcome(t) + std::string(kHeader) + "dialog PARAM-TEXT\nset 1006 " +
+                     std::string(typed) + "\ndump\nclick 1010\n" + std::string(kEnd),
+                 {h.path("out.vbs")});
+  }
+  WizardHarness h;
+};
+
+TEST_F(EncodingRuns, AWindows1252TemplateShowsEveryByteAsWindowsDoes) {
+  const std::string templ = textTemplate(
+      "'****\n' Pr\xFC"
+      "fung\n'****\n",
+      ";Help=" + everyHighByte() + ";Default=\x80 5");
+  const WizardRun run = answerText(templ, "1");
+  EXPECT_RUN_EXIT(run, 0);
+  const std::string page = run.opened("PARAM-TEXT");
+  EXPECT_NE(page.find(control(1043, "static", kEveryHighCharacter)), std::string::npos) << page;
+  EXPECT_NE(page.find(control(1006, "edit", "€ 5")), std::string::npos) << page;
+  // The header page shows the template's comment in the same code page.
+  EXPECT_NE(run.opened("HEADER-INFO").find("Prüfung"), std::string::npos);
+}
+
+TEST_F(EncodingRuns, TypedTextReachesTheScriptAsSingleWindows1252Bytes) {
+  struct Case {
+    const char* typed;  // as the script's UTF-8 line holds it
+    const char* written;
+  };
+  const Case cases[] = {
+      {"é", "\xE9"},
+      {"ü", "\xFC"},
+      {"€", "\x80"},
+      {"–", "\x96"},
+      {"Sauvegarde échouée",
+       "Sauvegarde \xE9"
+       "chou\xE9"
+       "e"},
+      {"Festplatte fast voll – 5 % frei", "Festplatte fast voll \x96 5 % frei"},
+      {"fertig ✓", "fertig ?"},  // not in the code page
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const WizardRun run = answerText(textTemplate("", ""), c.typed);
+    EXPECT_RUN_EXIT(run, 0);
+    EXPECT_EQ(run.target, "x = \"" + std::string(c.written) + "\"\r\n");
+    // The transcript shows what the field holds, back in UTF-8.
+    EXPECT_TRUE(run.has("\"id\":1006,\"kind\":\"edit\",\"text\":" +
+                        json(std::string_view(c.typed) == "fertig ✓" ? "fertig ?" : c.typed)));
+  }
+}
+
+TEST_F(EncodingRuns, MaxLengthCountsTheBytesOfTheRunsEncoding) {
+  struct Case {
+    const char* name;
+    std::string prefix;
+    const char* typed;
+    bool accepted;
+  };
+  // Four characters: four bytes in Windows-1252, nine in UTF-8.
+  const Case cases[] = {
+      {"Windows-1252, four bytes", "", "éü€–", true},
+      {"Windows-1252, five bytes", "", "éü€–x", false},
+      {"UTF-8, nine bytes", "' \u00E9\n", "éü€–", false},
+      {"UTF-8, four bytes", "' \u00E9\n", "é€", false},
+      {"UTF-8, three bytes", "' \u00E9\n", "éx", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string t = h.write("t.vbt", textTemplate(c.prefix, ";MaxLength=4"));
+    std::string script = welcome(t) + std::string(kHeader) + "dialog PARAM-TEXT\nset 1006 " +
+                         c.typed + "\nclick 1010\n";
+    if (!c.accepted) script += "answer ok\nset 1006 ok\nclick 1010\n";
+    std::filesystem::remove(h.path("out.vbs"));
+    const WizardRun run = h.run(script + std::string(kEnd), {h.path("out.vbs")});
+    EXPECT_RUN_EXIT(run, 0);
+    EXPECT_EQ(run.has(messageEvent(formatText(texts::kTooLongFormat, 4))), !c.accepted);
+  }
+}
+
+TEST_F(EncodingRuns, AUtf8TemplateKeepsUtf8AndItsByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {"byte-order mark", std::string(kByteOrderMark)},
+      {"byte-order mark, ASCII after it", std::string(kByteOrderMark) + "' plain\n"},
+      {"a multi-byte character", "' Pr\u00FCfung\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WizardRun run = answerText(textTemplate(c.prefix, ";Help=Gr\u00FC\u00DF"), "é € ✓");
+    EXPECT_RUN_EXIT(run, 0);
+    std::string expected = c.prefix + "x = \"é € ✓\"\n";
+    for (std::size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2) {
+      expected.insert(at, "\r");
+    }
+    EXPECT_EQ(run.target, expected);
+    EXPECT_TRUE(run.has(control(1043, "static", "Grüß")));
+  }
+}
+
+TEST_F(EncodingRuns, FileNamesWithUmlautsNameTheRightFiles) {
+  const std::string t =
+      h.write("t.vbt",
+              "log = \"<PARAM:Type=File;Question=Protokoll>\"\nx = \"<PARAM:Type=Text;"
+              "Question=Wert>\"\n");
+  const std::string target = h.path("Prüfung.vbs");  // the file system's name: UTF-8
+  const WizardRun run =
+      h.run(welcome(t) + std::string(kHeader) + "dialog SAVEAS\nset 1035 " + target +
+                "\nclick 1010\n"
+                "dialog PARAM-FILE\nclick 3\nfile C:\\Protokolle\\Größe.log\nclick 1010\n"
+                "dialog PARAM-TEXT\nset 1006 ä\nclick 1010\n" +
+                std::string(kEnd),
+            {}, "Prüfung.vbs");
+  EXPECT_RUN_EXIT(run, 0);
+  // The script holds the chosen path in the run's code page.
+  EXPECT_EQ(run.target,
+            "log = \"C:\\Protokolle\\Gr\xF6\xDF"
+            "e.log\"\r\nx = \"\xE4\"\r\n");
+  EXPECT_FALSE(
+      std::filesystem::exists(h.path("Pr\xFC"
+                                     "fung.vbs")));
+  EXPECT_TRUE(run.has("\"answer\":" + json("C:\\Protokolle\\Größe.log")));
+}
+
+TEST_F(EncodingRuns, TheSaveAsPageShowsAndChecksATargetWithAnUmlaut) {
+  const std::string t = h.write("t.vbt", textTemplate("", ""));
+  const std::string existing = h.write("Müll.vbs", "old\r\n");
+  const WizardRun run =
+      h.run(welcome(t) + std::string(kHeader) + "dialog SAVEAS\nclick 3\nfile " + existing +
+                "\ndump\nclick 1010\nanswer yes\ndialog PARAM-TEXT\nset 1006 1\nclick 1010\n" +
+                std::string(kEnd),
+            {}, "Müll.vbs");
+  EXPECT_RUN_EXIT(run, 0);
+  // The overwrite question found the existing file through the chooser's name.
+  EXPECT_TRUE(run.has(messageEvent(texts::kOverwriteQuestion)));
+  EXPECT_EQ(run.target, "x = \"1\"\r\n");
+  EXPECT_TRUE(run.has(control(1035, "edit", existing)));
+}
+
+TEST_F(EncodingRuns, EditingAnExistingScriptReadsItInItsOwnEncoding) {
+  const std::string script =
+      "'****\n' Pr\xFC"
+      "ft den Platz \x96 in \x80.\n' WIZARD:RESULTS=0 - gen\xFCgend\n'****\n";
+  const std::string target = h.write("alt.vbs", script);
+  const WizardRun run = h.run(
+      "dialog FILE_EXISTS\nclick 3\ndialog COMPLETE\nclick 1041\ndialog PARAM-INFO\n"
+      "key escape\nclick 1\nclick 1\n",
+      {target}, "alt.vbs");
+  EXPECT_RUN_EXIT(run, 0);
+  EXPECT_TRUE(run.has("Prüft den Platz – in €.")) << run.transcript();
+  EXPECT_TRUE(run.has(control(1066, "edit", "0 - genügend")));
+}
+
+}  // namespace
+}  // namespace qv::wizard::test
