@@ -40,6 +40,37 @@ int widgetOffset(const std::string& model, std::size_t bytes) {
       charsBefore(toUtf8(toLf(model.substr(0, std::min(bytes, model.size())))), std::string::npos));
 }
 
+// The gap between a multi-line field's frame and its text, in pixels.
+constexpr int kInnerMarginPx = 3;
+
+void setInnerMargin(GtkTextView* view) {
+  gtk_text_view_set_left_margin(view, kInnerMarginPx);
+  gtk_text_view_set_right_margin(view, kInnerMarginPx);
+  gtk_text_view_set_top_margin(view, kInnerMarginPx);
+  gtk_text_view_set_bottom_margin(view, kInnerMarginPx);
+}
+
+// A scroll bar the style asks for is always there (as a field's bars are,
+// greyed while there is nothing to scroll); without one, an auto-scrolling
+// field still scrolls to its caret, and a field without either wraps.
+GtkPolicyType scrollPolicy(std::uint32_t style, std::uint32_t bar, std::uint32_t autoScroll) {
+  if (style & bar) return GTK_POLICY_ALWAYS;
+  return (style & autoScroll) ? GTK_POLICY_EXTERNAL : GTK_POLICY_NEVER;
+}
+
+GtkWidget* scrolledFor(GtkWidget* view, std::uint32_t style) {
+  GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
+  // Overlay bars show only while the pointer is over them; these are real.
+  gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scroll), FALSE);
+  // Text lines are never cut: a field that does not scroll sideways wraps.
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll),
+                                 scrollPolicy(style, cs::kHScroll, cs::kAutoHScroll),
+                                 (style & cs::kVScroll) ? GTK_POLICY_ALWAYS : GTK_POLICY_EXTERNAL);
+  gtk_container_add(GTK_CONTAINER(scroll), view);
+  return scroll;
+}
+
 }  // namespace
 
 ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& units) {
@@ -72,14 +103,10 @@ ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& unit
         gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view),
                                     scrollsSideways ? GTK_WRAP_NONE : GTK_WRAP_WORD_CHAR);
         gtk_text_view_set_editable(GTK_TEXT_VIEW(view), !c.has(cs::kReadOnly));
-        gtk_text_view_set_left_margin(GTK_TEXT_VIEW(view), 2);
-        GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
-        gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
-        gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll),
-                                       scrollsSideways ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER,
-                                       GTK_POLICY_AUTOMATIC);
-        gtk_container_add(GTK_CONTAINER(scroll), view);
-        w->outer = scroll;
+        // A read-only field shows its text, not a place to type.
+        gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(view), !c.has(cs::kReadOnly));
+        setInnerMargin(GTK_TEXT_VIEW(view));
+        w->outer = scrolledFor(view, c.tpl->style);
         w->inner = view;
       } else {
         GtkWidget* entry = gtk_entry_new();
