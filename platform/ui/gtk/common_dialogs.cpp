@@ -101,7 +101,19 @@ MessageAnswer GtkUi::messageBox(std::string_view text, std::string_view title, M
   GtkWindow* owner = focusWindow();
   GtkWidget* box = gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, messageType(icon),
                                           GTK_BUTTONS_NONE, "%s", toUtf8(text).c_str());
+  // A title bar of its own: a window manager's frame would offer minimise
+  // and maximise, which a message box does not have, and some (openbox)
+  // keep them whatever the window asks for.
+  GtkWidget* bar = gtk_header_bar_new();
+  gtk_header_bar_set_decoration_layout(GTK_HEADER_BAR(bar), ":close");
+  gtk_header_bar_set_show_close_button(GTK_HEADER_BAR(bar), TRUE);  // unless not deletable
+  gtk_widget_show(bar);
+  gtk_window_set_titlebar(GTK_WINDOW(box), bar);
   gtk_window_set_title(GTK_WINDOW(box), toUtf8(title).c_str());
+  gtk_window_set_resizable(GTK_WINDOW(box), FALSE);
+  // Over the window it belongs to, with or without a window manager.
+  gtk_window_set_position(GTK_WINDOW(box),
+                          owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
   // GTK 3's message dialogs draw no picture of their own; a message box
   // shows its kind's icon at the left of the text.
   if (icon != MessageIcon::None) {

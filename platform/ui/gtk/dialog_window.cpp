@@ -77,7 +77,11 @@ void DialogWindow::build(const BaseUnits& units, const std::string& pangoFont) {
   grabsInput_ = dialog_.modal() && (tpl.style & ds::kMinimizeBox);
   gtk_window_set_modal(window_, dialog_.modal() && !grabsInput_);
   if (!(tpl.style & ds::kSysMenu)) gtk_window_set_deletable(window_, FALSE);
-  if (!(tpl.style & ds::kCaption)) gtk_window_set_decorated(window_, FALSE);
+  if (tpl.style & ds::kCaption) {
+    buildTitleBar();
+  } else {
+    gtk_window_set_decorated(window_, FALSE);
+  }
   syncTitle();
 
   fixed_ = gtk_fixed_new();
@@ -190,29 +194,38 @@ GtkWidget* DialogWindow::buildWindowMenu() {
   return menu;
 }
 
+void DialogWindow::buildTitleBar() {
+  // The dialog draws its own title bar, so that it has the buttons its
+  // template gives it under any window manager (some keep minimise,
+  // maximise and close on every frame they draw): Close and the window
+  // menu's button with a system menu, Minimise where the template has a
+  // minimise box, none at all without a system menu.
+  const std::uint32_t style = dialog_.tpl().style;
+  GtkWidget* bar = gtk_header_bar_new();
+  const bool sysMenu = (style & ds::kSysMenu) != 0;
+  gtk_header_bar_set_show_close_button(GTK_HEADER_BAR(bar), sysMenu);
+  gtk_header_bar_set_decoration_layout(
+      GTK_HEADER_BAR(bar), (style & ds::kMinimizeBox) ? "menu:minimize,close" : "menu:close");
+  if (sysMenu) {
+    menuButton_ = gtk_menu_button_new();
+    gtk_widget_set_tooltip_text(menuButton_, "Window menu");
+    gtk_header_bar_pack_start(GTK_HEADER_BAR(bar), menuButton_);
+    syncSystemMenu();
+  }
+  gtk_widget_show_all(bar);
+  gtk_window_set_titlebar(window_, bar);
+}
+
 void DialogWindow::syncSystemMenu() {
-  // The items the program adds to the window menu: on a menu button in the
-  // title bar, and on Alt+Space as the window menu is reached everywhere.
+  // The window menu, with the items the program adds: on the title bar's
+  // menu button, and on Alt+Space as the window menu is reached everywhere.
+  if (!(dialog_.tpl().style & ds::kSysMenu)) return;
   if (menu_) {
     gtk_widget_destroy(menu_);
     g_object_unref(menu_);
   }
   menu_ = buildWindowMenu();
   g_object_ref_sink(menu_);
-  if (!menuButton_ && !gtk_widget_get_realized(GTK_WIDGET(window_))) {
-    GtkWidget* bar = gtk_header_bar_new();
-    gtk_header_bar_set_show_close_button(GTK_HEADER_BAR(bar),
-                                         (dialog_.tpl().style & ds::kSysMenu) != 0);
-    gtk_header_bar_set_decoration_layout(
-        GTK_HEADER_BAR(bar),
-        (dialog_.tpl().style & ds::kMinimizeBox) ? "menu:minimize,close" : "menu:close");
-    menuButton_ = gtk_menu_button_new();
-    gtk_widget_set_tooltip_text(menuButton_, "Window menu");
-    gtk_header_bar_pack_start(GTK_HEADER_BAR(bar), menuButton_);
-    gtk_widget_show_all(bar);
-    gtk_window_set_titlebar(window_, bar);
-    syncTitle();
-  }
   if (menuButton_) gtk_menu_button_set_popup(GTK_MENU_BUTTON(menuButton_), menu_);
 }
 

@@ -107,6 +107,7 @@ class DialogWindow final : public WebViewListener {
   // put it, else the first field, list or combo box, else the default button.
   int initialFocus() const;
   GtkWidget* buildWindowMenu();
+  void buildTitleBar();
 
   // Widget signals.
   static void onEntryChanged(GtkEditable*, gpointer);
