@@ -1,6 +1,7 @@
 // What a person sees while the programs block: the browser's splash window
 // while the main dialog initialises, and the status line during the
-// browser's one-second waits; taken from the screen's pixels.
+// browser's one-second waits with the page buttons pressed or disabled;
+// taken from the screen's pixels.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr Rgb kBlack{};
 
-TEST(Repaint, SplashAndStatusLineShowDuringWaits) {
+TEST(Repaint, SplashStatusLineAndButtonStatesShowDuringWaits) {
   if (!haveXTools()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
   ConsoleDemo console;
   ASSERT_GT(console.port(), 0);
@@ -58,19 +59,36 @@ TEST(Repaint, SplashAndStatusLineShowDuringWaits) {
   const Rgb background = idle.at(status.x + status.width - 2, status.y + 1);
   EXPECT_EQ(idle.countOtherThan(background, status.x, status.y, status.width, status.height), 0);
 
-  // A page button clicked: "Redirecting - please wait ..." during the wait.
+  const Box summary = area.control(109, 348, 50, 14);
+  auto changed = [&](const Picture& now, const Box& part) {
+    int n = 0;
+    for (int y = part.y + 2; y < part.y + part.height - 2; ++y) {
+      for (int x = part.x + 2; x < part.x + part.width - 2; ++x)
+        n += now.at(x, y) == idle.at(x, y) ? 0 : 1;
+    }
+    return n;
+  };
+
+  // A page button clicked: "Redirecting - please wait ..." during the wait,
+  // and the button shows as pressed (checked), the others as they were.
   session.click(alerts.centreX(), alerts.centreY(), 150);
   const Picture redirecting = session.grab();
   EXPECT_GT(redirecting.countOtherThan(background, status.x, status.y, status.width, status.height),
             50);
+  EXPECT_GT(changed(redirecting, alerts), alerts.width * alerts.height / 3);
+  EXPECT_EQ(changed(redirecting, summary), 0);
 
   // Enter is Refresh: "Refreshing information from Quorvel ..." during its
-  // wait.
+  // wait, with the page buttons shown disabled.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   session.keys("Return", 150);
   const Picture refreshing = session.grab();
   EXPECT_GT(refreshing.countOtherThan(background, status.x, status.y, status.width, status.height),
             50);
+  EXPECT_GT(changed(refreshing, summary), 20);
+  // Afterwards they are enabled again, as they were.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(changed(session.grab(), summary), 0);
   session.keys("Escape");
   EXPECT_EQ(session.finish(), 0) << session.errors();
 }

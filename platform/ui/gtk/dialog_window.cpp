@@ -257,8 +257,9 @@ void DialogWindow::paintNow() {
   waitUntilMapped(window_, kMapWaitMs);
   GdkWindow* gw = gtk_widget_get_window(GTK_WIDGET(window_));
   if (!gw) return;
-  // Lay out what changed, then paint it; no input is dispatched.
-  gtk_container_check_resize(GTK_CONTAINER(window_));
+  // Restyle and lay out what changed, then paint it; no input is
+  // dispatched.
+  updateLooks(window_);
   gdk_window_invalidate_rect(gw, nullptr, TRUE);
   drawInvalid(window_);
   gdk_display_sync(gdk_window_get_display(gw));
