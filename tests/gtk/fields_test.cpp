@@ -1,9 +1,10 @@
 // Fields as a person sees them on the desktop backend: the completion
 // page's script field with its two scroll bars, lines that scroll sideways
-// instead of being cut, and no caret in a read-only field; read from the
-// screen's pixels.
+// instead of being cut, and no caret in a read-only field; a drop-down list
+// as high as its template; read from the screen's pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +103,73 @@ TEST_F(Fields, ScriptFieldShowsBothScrollBarsScrollsSidewaysAndHasNoCaret) {
   EXPECT_EQ(darkPixels(scrolled, {0, field.x + 2, field.y + 40, 20, field.height - 70}), 0);
   session.keys("Return");
   EXPECT_EQ(session.finish(), 0) << session.errors();
+}
+
+// The smallest rectangle around the pixels that differ between two grabs
+// from row `fromY` down (above it a caret may blink).
+std::optional<Box> changedPart(const Picture& before, const Picture& after, int fromY) {
+  int left = after.width, top = after.height, right = -1, bottom = -1;
+  for (int y = fromY; y < after.height; ++y) {
+    for (int x = 0; x < after.width; ++x) {
+      if (before.at(x, y) == after.at(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  return Box{0, left, top, right - left + 1, bottom - top + 1};
+}
+
+// The expression builder's list of place-markers (a drop-down list of 120
+// units with its list, about twenty entries) opens below the box as a list
+// no higher than that, with a scroll bar, not as a menu over the screen;
+// the keyboard chooses in it.
+TEST_F(Fields, DropDownListOpensAsHighAsItsTemplate) {
+  std::ofstream(dir_ / "Message.vbt") << "strText = \"<PARAM:Type=MessageText>\"\n";
+  XSession session;
+  ASSERT_TRUE(session.ready());
+  session.start({"qvscriptwizard",
+                 {(dir_ / "out.vbs").string()},
+                 "dialog START-WIZARD\nclick 1010\nfile Message.vbt\n"
+                 "dialog HEADER-INFO\nclick 1010\n"
+                 "dialog PARAM-MESSAGE\nclick 1914\n"
+                 "dialog MSG-BUILDER\nwait 8000\ndump\nwait 60000\n",
+                 dir_.string(),
+                 {"XDG_DATA_DIRS=" + dir_.string()}});
+  const auto window = session.dialog("MSG-BUILDER");
+  ASSERT_TRUE(window) << session.transcript();
+  const DialogArea area(*window, 380, 260);
+  ASSERT_TRUE(area.fits) << window->width << "x" << window->height;
+  const Box combo = area.control(88, 190, 202, 12);
+  const Box template_ = area.control(88, 190, 202, 120);
+  const Picture closed = session.grab();
+  session.click(combo.centreX(), combo.centreY() + 2, 1000);
+  const Picture open = session.grab();
+  fs::create_directories(QV_BINARY_DIR "/screenshots");
+  savePng(open, {0, 0, 0, XSession::kScreenWidth, XSession::kScreenHeight},
+          QV_BINARY_DIR "/screenshots/wizard-MSG-BUILDER-list.png");
+  const auto list = changedPart(closed, open, combo.y - 4);
+  ASSERT_TRUE(list);
+  // Below the box, within the template's height (the box itself may change
+  // as it opens), as wide as the box.
+  EXPECT_GE(list->y, combo.y - 4);
+  EXPECT_LE(list->y + list->height, template_.y + template_.height + 4);
+  EXPECT_GT(list->height, 60);
+  EXPECT_NEAR(list->x, combo.x, 8);
+  // A scroll bar along its right edge: columns that are no text.
+  int barColumns = 0;
+  for (int x = list->x + list->width - 16; x < list->x + list->width; ++x) {
+    barColumns += open.countNear(kWhite, x, list->y + 40, 1, list->height - 50, 8) == 0 ? 1 : 0;
+  }
+  EXPECT_GE(barColumns, 4);
+  // The keyboard chooses in it: two entries down, and Enter takes it.
+  session.keys("Down Down Return");
+  ASSERT_TRUE(session.waitForTranscript(R"({"event":"dump")")) << session.transcript();
+  EXPECT_NE(session.transcript().find(R"("selected":2)"), std::string::npos)
+      << session.transcript();
+  session.keys("Escape");
 }
 
 }  // namespace

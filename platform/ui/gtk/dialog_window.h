@@ -34,6 +34,7 @@ struct ControlWidget {
   std::unique_ptr<WebView> web;
   int width = 0;
   int height = 0;
+  int dropHeight = 0;          // a combo box's template height, its list included
   bool typedByScript = false;  // a script's `set` pastes: no digit filter
 };
 
@@ -118,6 +119,10 @@ class DialogWindow final : public WebViewListener {
   static void onBufferMark(GtkTextBuffer*, GtkTextIter*, GtkTextMark*, gpointer);
   static void onClicked(GtkButton*, gpointer);
   static void onComboChanged(GtkComboBox*, gpointer);
+  static void onComboPopup(GObject*, GParamSpec*, gpointer);
+  static void onComboAllocated(GtkWidget*, GdkRectangle*, gpointer);
+  // A drop-down list's list, as high as the template gives it.
+  static void placeDropList(ControlWidget& w);
   static void onListChanged(GtkTreeSelection*, gpointer);
   static gboolean onFocusIn(GtkWidget*, GdkEvent*, gpointer);
   static gboolean onKey(GtkWidget*, GdkEventKey*, gpointer);
