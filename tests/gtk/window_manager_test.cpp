@@ -162,7 +162,7 @@ void expectTitleBarWithoutButtons(const Picture& screen, const Box& window,
 // The wizard's pages have no system menu: under the window manager each is
 // centred, shows its caption, and has no close, minimise or maximise
 // button and no window menu's button.
-TEST(WindowManager, WizardPagesCentredWithCaptionAndNoButtons) {
+TEST(WindowManager, WizardPagesCentredWithCaptionNoButtonsAndNoWindowMenu) {
   if (!haveWindowManager()) GTEST_SKIP() << "openbox, Xvfb, xdotool or ImageMagick is missing";
   char pattern[] = "/tmp/qv-gtkwm-XXXXXX";
   const fs::path dir = ::mkdtemp(pattern);
@@ -189,6 +189,18 @@ TEST(WindowManager, WizardPagesCentredWithCaptionAndNoButtons) {
     if (page == "START-WIZARD") {
       fs::create_directories(QV_BINARY_DIR "/screenshots");
       savePng(screen, *window, QV_BINARY_DIR "/screenshots/wizard-under-openbox.png");
+      // No window menu: a right click on the title bar opens none. (Alt+Space
+      // is openbox's own key for its menu of the window, which the program
+      // does not see.)
+      session.x("xdotool mousemove " + std::to_string(window->centreX() + 200) + " " +
+                std::to_string(window->y + 15) + " click 3");
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      const Picture after = session.grab();
+      int changed = 0;
+      for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) changed += after.at(x, y) == screen.at(x, y) ? 0 : 1;
+      }
+      EXPECT_LT(changed, 200);
     }
   }
   EXPECT_EQ(session.finish(), 0) << session.transcript() << session.errors();

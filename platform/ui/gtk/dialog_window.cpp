@@ -105,6 +105,7 @@ void DialogWindow::build(const BaseUnits& units, const std::string& pangoFont) {
   gtk_widget_show(fixed_);
   g_signal_connect(window_, "key-press-event", G_CALLBACK(onKey), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(onDelete), this);
+  g_signal_connect(window_, "button-press-event", G_CALLBACK(onButtonPress), this);
 }
 
 void DialogWindow::setFocusChain() {
@@ -371,6 +372,24 @@ gboolean DialogWindow::onKey(GtkWidget*, GdkEventKey* event, gpointer data) {
   const ControlWidget* focused = self->focusedControl();
   if (gtk_window_get_focus(self->window_) && (!focused || keepsEnter(*focused))) return FALSE;
   self->pressEnter();
+  return TRUE;
+}
+
+gboolean DialogWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer data) {
+  // A right click on the title bar opens the dialog's window menu, or none
+  // without a system menu; GTK's own would offer minimise and maximise.
+  auto* self = static_cast<DialogWindow*>(data);
+  if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_SECONDARY) return FALSE;
+  GtkWidget* bar = gtk_window_get_titlebar(self->window_);
+  if (!bar || event->window != gtk_widget_get_window(GTK_WIDGET(self->window_))) return FALSE;
+  GtkAllocation area;
+  gtk_widget_get_allocation(bar, &area);
+  const bool onBar = event->x >= area.x && event->x < area.x + area.width && event->y >= area.y &&
+                     event->y < area.y + area.height;
+  if (!onBar) return FALSE;
+  if (self->menu_) {
+    gtk_menu_popup_at_pointer(GTK_MENU(self->menu_), reinterpret_cast<GdkEvent*>(event));
+  }
   return TRUE;
 }
 

@@ -127,6 +127,7 @@ class DialogWindow final : public WebViewListener {
   static gboolean onFocusIn(GtkWidget*, GdkEvent*, gpointer);
   static gboolean onKey(GtkWidget*, GdkEventKey*, gpointer);
   static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer);
+  static gboolean onButtonPress(GtkWidget*, GdkEventButton*, gpointer);
   static void onMenuItem(GtkMenuItem*, gpointer);
   static gboolean onTimer(gpointer);
   static gboolean onPosted(gpointer);
