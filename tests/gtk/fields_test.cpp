@@ -147,11 +147,13 @@ TEST_F(Fields, DropDownListOpensAsHighAsItsTemplate) {
   const Picture closed = session.grab();
   session.click(combo.centreX(), combo.centreY() + 2, 1000);
   const Picture open = session.grab();
-  fs::create_directories(QV_BINARY_DIR "/screenshots");
-  savePng(open, {0, 0, 0, XSession::kScreenWidth, XSession::kScreenHeight},
-          QV_BINARY_DIR "/screenshots/wizard-MSG-BUILDER-list.png");
   const auto list = changedPart(closed, open, combo.y - 4);
   ASSERT_TRUE(list);
+  fs::create_directories(QV_BINARY_DIR "/screenshots");
+  savePng(open,
+          {0, window->x, window->y, window->width,
+           std::max(window->height, list->y + list->height - window->y)},
+          QV_BINARY_DIR "/screenshots/wizard-MSG-BUILDER-list.png");
   // Below the box, within the template's height (the box itself may change
   // as it opens), as wide as the box.
   EXPECT_GE(list->y, combo.y - 4);

@@ -238,7 +238,7 @@ TEST(WindowManager, QuestionSitsOverItsOwnerWithoutTitleBarButtons) {
   // its title bar, its caption in the middle.
   const Picture screen = session.grab();
   fs::create_directories(QV_BINARY_DIR "/screenshots");
-  savePng(screen, {0, 0, 0, XSession::kScreenWidth, XSession::kScreenHeight},
+  savePng(screen, {0, 0, 0, moved->x + moved->width + 40, moved->y + moved->height + 40},
           QV_BINARY_DIR "/screenshots/wizard-question-over-its-page.png");
   EXPECT_EQ(markedPixels(screen, {0, box->x + box->width - 98, box->y + 8, 90, 20}), 0);
   EXPECT_EQ(markedPixels(screen, {0, box->x + 8, box->y + 8, 90, 20}), 0);
