@@ -96,11 +96,13 @@ TEST_F(Fields, ScriptFieldShowsBothScrollBarsScrollsSidewaysAndHasNoCaret) {
 
   // The long line is not wrapped: End scrolls the field sideways to its
   // end, and the short lines below it leave the left.
-  session.keys("End", 600);
-  const Picture scrolled = session.grab();
+  session.keys("End", 0);
+  const Box lineStarts{0, field.x + 2, field.y + 40, 20, field.height - 70};
+  Picture scrolled = session.grab();
+  for (int i = 0; i < 50 && darkPixels(scrolled, lineStarts) > 0; ++i) scrolled = session.grab();
   const Box text{0, field.x + 4, field.y + 4, field.width - 30, field.height - 30};
   EXPECT_NE(darkPixels(scrolled, text), darkPixels(shown, text));
-  EXPECT_EQ(darkPixels(scrolled, {0, field.x + 2, field.y + 40, 20, field.height - 70}), 0);
+  EXPECT_EQ(darkPixels(scrolled, lineStarts), 0);
   session.keys("Return");
   EXPECT_EQ(session.finish(), 0) << session.errors();
 }
@@ -145,8 +147,16 @@ TEST_F(Fields, DropDownListOpensAsHighAsItsTemplate) {
   const Box combo = area.control(88, 190, 202, 12);
   const Box template_ = area.control(88, 190, 202, 120);
   const Picture closed = session.grab();
-  session.click(combo.centreX(), combo.centreY() + 2, 1000);
-  const Picture open = session.grab();
+  session.click(combo.centreX(), combo.centreY() + 2, 0);
+  // Open once something shows below the box, and settled once two grabs
+  // agree.
+  Picture open = session.grab();
+  for (int i = 0; i < 50; ++i) {
+    const Picture next = session.grab();
+    const auto below = changedPart(closed, next, combo.y + combo.height + 4);
+    if (below && next.rgb == open.rgb) break;
+    open = next;
+  }
   const auto list = changedPart(closed, open, combo.y - 4);
   ASSERT_TRUE(list);
   fs::create_directories(QV_BINARY_DIR "/screenshots");

@@ -3,8 +3,10 @@
 // key presses and clicks. It opens in the installed templates' folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "x_session.h"
 
@@ -17,7 +19,8 @@ constexpr const char* kWelcome = "Welcome to the Quorvel Scripting Wizard";
 constexpr const char* kChooser = "Please select the template file you wish to use";
 constexpr const char* kTemplateInformation = "Script Information";
 
-// The selection's blue in the chooser's file list.
+// The theme's blue: the selection in the chooser's file list, and the
+// default button.
 constexpr Rgb kSelectedBlue{0x35, 0x84, 0xe4};
 
 // The middle of the rows of `window` that are mostly the selection's blue.
@@ -31,6 +34,16 @@ std::optional<Box> selectedRow(const Picture& screen, const Box& window) {
   }
   if (top < 0) return std::nullopt;
   return Box{0, window.x + window.width / 2, top, 1, bottom - top + 1};
+}
+
+// Waits until no window shows `title`; false after the timeout.
+bool closes(const XSession& session, const std::string& title, int timeoutMs = 15000) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (session.window(title, 0)) {
+    if (std::chrono::steady_clock::now() >= giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
 }
 
 class OpenDialog : public ::testing::Test {
@@ -52,9 +65,29 @@ class OpenDialog : public ::testing::Test {
                    "",
                    dir_.string(),
                    {"QV_UI_SCRIPT=", "XDG_DATA_DIRS=" + dir_.string()}});
-    if (!session.window(kWelcome)) return std::nullopt;
+    const auto welcome = session.window(kWelcome);
+    if (!welcome) return std::nullopt;
+    // The page takes keys once it is drawn: its default button, Next, shows
+    // in the theme's blue.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (session.grab().countNear(kSelectedBlue, welcome->x, welcome->y, welcome->width,
+                                    welcome->height) < 200 &&
+           std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     session.keys("Return", 200);  // Next chooses a template
-    return session.window(kChooser);
+    return session.window(kChooser, 30000);
+  }
+  // Selects a file of the list, once the list is there (the chooser reads
+  // the folder in the background); the screen with the selection, or an
+  // empty picture when none showed.
+  Picture selectFile(XSession& session, const Box& chooser) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      session.keys("Down", 300);
+      Picture screen = session.grab();
+      if (selectedRow(screen, chooser)) return screen;
+    }
+    return {};
   }
   fs::path dir_;
 };
@@ -73,9 +106,9 @@ TEST_P(OpenDialogWays, OpensTheSelectedFile) {
   ASSERT_TRUE(session.ready());
   const auto chooser = openChooser(session);
   ASSERT_TRUE(chooser) << session.errors();
-  // The list has the focus; Down selects its first file.
-  session.keys("Down", 800);
-  const Picture screen = session.grab();
+  // The list has the focus; Down selects a file.
+  const Picture screen = selectFile(session, *chooser);
+  ASSERT_GT(screen.width, 0) << "no file selected in the list";
   if (std::string(GetParam().name) == "Enter") {
     fs::create_directories(QV_BINARY_DIR "/screenshots");
     savePng(screen, *chooser, QV_BINARY_DIR "/screenshots/wizard-open-file.png");
@@ -89,7 +122,7 @@ TEST_P(OpenDialogWays, OpensTheSelectedFile) {
               " click --repeat 2 --delay 120 1");
   }
   EXPECT_TRUE(session.window(kTemplateInformation)) << session.errors();
-  EXPECT_FALSE(session.window(kChooser, 300));
+  EXPECT_TRUE(closes(session, kChooser));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, OpenDialogWays,
@@ -105,14 +138,15 @@ TEST_F(OpenDialog, TakesATypedNameInAnExistingFolderOnly) {
   ASSERT_TRUE(session.ready());
   const auto chooser = openChooser(session);
   ASSERT_TRUE(chooser) << session.errors();
+  ASSERT_GT(selectFile(session, *chooser).width, 0) << "the list did not show";
   // A slash opens the location field.
   session.type((dir_ / "missing" / "New.vbt").string());
   session.keys("Return", 1000);
   EXPECT_TRUE(session.window(kChooser, 300));
   session.keys("ctrl+a");
   session.type((dir_ / "New.vbt").string());
-  session.keys("Return", 1000);
-  EXPECT_FALSE(session.window(kChooser, 500));
+  session.keys("Return");
+  EXPECT_TRUE(closes(session, kChooser));
 }
 
 }  // namespace

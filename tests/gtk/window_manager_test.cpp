@@ -219,9 +219,9 @@ TEST(WindowManager, QuestionSitsOverItsOwnerWithoutTitleBarButtons) {
   ASSERT_TRUE(welcome);
   // Moved to the top left once it has been placed (the placing may come
   // after the first map).
-  std::optional<Box> moved;
-  for (int attempt = 0; attempt < 25 && !(moved && moved->x < 200); ++attempt) {
-    session.x("xdotool windowmove " + std::to_string(welcome->id) + " 40 60");
+  std::optional<Box> moved = welcome;
+  for (int attempt = 0; attempt < 25 && moved && moved->x >= 200; ++attempt) {
+    session.x("xdotool windowmove " + std::to_string(moved->id) + " 40 60");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     moved = session.window("Welcome to the Quorvel Scripting Wizard");
   }
@@ -229,9 +229,15 @@ TEST(WindowManager, QuestionSitsOverItsOwnerWithoutTitleBarButtons) {
   ASSERT_LT(moved->x, 200);
   // Escape is Cancel: the question whether to leave.
   session.keys("Escape", 200);
-  const auto box = session.window("Quorvel Scripting Wizard");
+  // Where the box settles (it is placed after its first map).
+  std::optional<Box> box = session.window("Quorvel Scripting Wizard");
   ASSERT_TRUE(box);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (int i = 0; i < 30 && std::abs(box->centreX() - moved->centreX()) > 4; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    box = session.window("Quorvel Scripting Wizard");
+    ASSERT_TRUE(box);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_NEAR(box->centreX(), moved->centreX(), 4);
   EXPECT_NEAR(box->centreY(), moved->centreY(), 30);
   // A yes/no question has no close button either: nothing at the ends of
