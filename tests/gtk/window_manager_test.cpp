@@ -52,6 +52,15 @@ TEST(WindowManager, BrowserCentredWithMoveMinimiseAndCloseInItsWindowMenu) {
   fs::create_directories(QV_BINARY_DIR "/screenshots");
   savePng(screen, {0, window->x, window->y, 360, 200},
           QV_BINARY_DIR "/screenshots/browser-window-menu.png");
+  // One separator, between the window system's items and the program's:
+  // rows of the menu that are one light grey across.
+  int separators = 0;
+  for (int y = window->y + 40; y < window->y + 150; ++y) {
+    const Rgb line = screen.at(window->x + 60, y);
+    const bool grey = line.r == line.g && line.g == line.b && line.r >= 190 && line.r < 250;
+    if (grey && screen.countOtherThan(line, window->x + 40, y, 160, 1) == 0) ++separators;
+  }
+  EXPECT_EQ(separators, 1);
   // Its Minimize item takes the window off the screen.
   session.keys("n", 1000);
   EXPECT_FALSE(session.window("Quorvel Console Browser [127.0.0.1]", 500));
@@ -251,6 +260,33 @@ TEST(WindowManager, QuestionSitsOverItsOwnerWithoutTitleBarButtons) {
   EXPECT_GT(markedPixels(screen, {0, box->centreX() - 100, box->y + 6, 200, 20}), 40);
   session.keys("Return");
   EXPECT_EQ(session.finish(10000), 0) << session.errors();
+}
+
+// Under the window manager a `screenshot` right after a `dialog` line saves
+// the dialog as drawn, not a black picture.
+TEST(WindowManager, ScreenshotRightAfterTheDialogLineShowsIt) {
+  if (!haveWindowManager()) GTEST_SKIP() << "openbox, Xvfb, xdotool or ImageMagick is missing";
+  char pattern[] = "/tmp/qv-gtkshot-XXXXXX";
+  const fs::path dir = ::mkdtemp(pattern);
+  const std::string picture = (dir / "welcome.png").string();
+  XSession session(true);
+  ASSERT_TRUE(session.ready());
+  session.start({"qvscriptwizard",
+                 {},
+                 "dialog START-WIZARD\nscreenshot " + picture + "\nkey escape\nanswer yes\n",
+                 dir.string(),
+                 {"XDG_DATA_DIRS=" + dir.string()}});
+  EXPECT_EQ(session.finish(), 0) << session.transcript() << session.errors();
+  // The picture's pixels that are not black: nearly all of them.
+  const std::string pixels = session.x("convert " + picture + " -depth 8 rgb:-");
+  ASSERT_GT(pixels.size(), 3000u) << session.transcript();
+  std::size_t black = 0;
+  for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
+    black += pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 0 ? 1 : 0;
+  }
+  EXPECT_LT(black, pixels.size() / 3 / 10);
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
 }
 
 }  // namespace
