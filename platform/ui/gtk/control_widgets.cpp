@@ -197,6 +197,9 @@ ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& unit
                                                   gtk_cell_renderer_text_new(), "text", 0, nullptr);
       GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
       gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
+      // A list longer than its box shows its scroll bar, not only under the
+      // pointer.
+      gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scroll), FALSE);
       gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_NEVER,
                                      GTK_POLICY_AUTOMATIC);
       gtk_container_add(GTK_CONTAINER(scroll), tree);
@@ -507,6 +510,11 @@ void DialogWindow::placeDropList(ControlWidget& w) {
   gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scroll), FALSE);
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_NEVER,
                                  GTK_POLICY_AUTOMATIC);
+  // The list shows its entries in the dialog's font, as the box does.
+  if (!g_object_get_data(G_OBJECT(popup), "qv-dialog-font")) {
+    w.owner->useDialogFont(popup);
+    g_object_set_data(G_OBJECT(popup), "qv-dialog-font", w.owner);
+  }
   gtk_widget_set_size_request(popup, box.width, height);
   gtk_window_resize(GTK_WINDOW(popup), box.width, height);
   // Below the box, or above it where the screen ends.

@@ -55,6 +55,7 @@ DialogWindow::~DialogWindow() {
   }
   controls_.clear();
   for (GtkWidget* none : noneRadios_) g_object_unref(none);
+  g_object_unref(fontCss_);
 }
 
 void DialogWindow::build(const BaseUnits& units, const std::string& pangoFont) {
@@ -62,14 +63,12 @@ void DialogWindow::build(const BaseUnits& units, const std::string& pangoFont) {
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(window_)), "qv-dialog");
   // The dialog's own font, so the controls match the measured base units.
-  GtkCssProvider* css = gtk_css_provider_new();
+  fontCss_ = gtk_css_provider_new();
   const std::size_t blank = pangoFont.rfind(' ');
   const std::string font = "window { font-family: \"" + pangoFont.substr(0, blank) +
                            "\"; font-size: " + pangoFont.substr(blank + 1) + "pt; }";
-  gtk_css_provider_load_from_data(css, font.c_str(), -1, nullptr);
-  gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window_)),
-                                 GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(css);
+  gtk_css_provider_load_from_data(fontCss_, font.c_str(), -1, nullptr);
+  useDialogFont(GTK_WIDGET(window_));
   gtk_window_set_resizable(window_, FALSE);
   gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
   // A modal GTK window loses its minimise button; such a dialog keeps its
@@ -106,6 +105,11 @@ void DialogWindow::build(const BaseUnits& units, const std::string& pangoFont) {
   g_signal_connect(window_, "key-press-event", G_CALLBACK(onKey), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(onDelete), this);
   g_signal_connect(window_, "button-press-event", G_CALLBACK(onButtonPress), this);
+}
+
+void DialogWindow::useDialogFont(GtkWidget* window) {
+  gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(fontCss_),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
 void DialogWindow::setFocusChain() {

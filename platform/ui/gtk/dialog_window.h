@@ -109,6 +109,8 @@ class DialogWindow final : public WebViewListener {
   int initialFocus() const;
   GtkWidget* buildWindowMenu();
   void buildTitleBar();
+  // The dialog's font for a window of its own (a drop-down list's popup).
+  void useDialogFont(GtkWidget* window);
 
   // Widget signals.
   static void onEntryChanged(GtkEditable*, gpointer);
@@ -137,6 +139,7 @@ class DialogWindow final : public WebViewListener {
   GtkWidget* fixed_ = nullptr;
   GtkWidget* menuButton_ = nullptr;
   GtkWidget* menu_ = nullptr;
+  GtkCssProvider* fontCss_ = nullptr;  // the dialog's font, as CSS
   std::vector<std::unique_ptr<ControlWidget>> controls_;
   std::map<int, std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<Posted>> posted_;
