@@ -480,8 +480,17 @@ bool DialogWindow::screenshot(const std::string& path, std::string& error) {
     return false;
   }
   paintNow();
-  GdkPixbuf* picture =
-      gdk_pixbuf_get_from_window(gw, 0, 0, gdk_window_get_width(gw), gdk_window_get_height(gw));
+  // Drawn for the picture rather than read back from the screen: a window
+  // manager may hold the window's drawing back for a moment after it maps
+  // (its frame synchronisation), and the screen is then still black.
+  const int width = gdk_window_get_width(gw);
+  const int height = gdk_window_get_height(gw);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  gtk_widget_draw(GTK_WIDGET(window_), cr);
+  cairo_destroy(cr);
+  GdkPixbuf* picture = gdk_pixbuf_get_from_surface(surface, 0, 0, width, height);
+  cairo_surface_destroy(surface);
   if (!picture) {
     error = "the window cannot be read";
     return false;
