@@ -1,6 +1,7 @@
 // What a person sees while the programs block: the browser's splash window
 // while the main dialog initialises, and the status line during the
-// browser's one-second waits; taken from the screen's pixels.
+// browser's one-second waits with the page buttons pressed or disabled;
+// taken from the screen's pixels.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr Rgb kBlack{};
 
-TEST(Repaint, SplashAndStatusLineShowDuringWaits) {
+TEST(Repaint, SplashStatusLineAndButtonStatesShowDuringWaits) {
   if (!haveXTools()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
   ConsoleDemo console;
   ASSERT_GT(console.port(), 0);
@@ -58,19 +59,53 @@ TEST(Repaint, SplashAndStatusLineShowDuringWaits) {
   const Rgb background = idle.at(status.x + status.width - 2, status.y + 1);
   EXPECT_EQ(idle.countOtherThan(background, status.x, status.y, status.width, status.height), 0);
 
-  // A page button clicked: "Redirecting - please wait ..." during the wait.
-  session.click(alerts.centreX(), alerts.centreY(), 150);
-  const Picture redirecting = session.grab();
-  EXPECT_GT(redirecting.countOtherThan(background, status.x, status.y, status.width, status.height),
-            50);
+  const Box summary = area.control(109, 348, 50, 14);
+  auto changed = [&](const Picture& now, const Box& part) {
+    int n = 0;
+    for (int y = part.y + 2; y < part.y + part.height - 2; ++y) {
+      for (int x = part.x + 2; x < part.x + part.width - 2; ++x)
+        n += now.at(x, y) == idle.at(x, y) ? 0 : 1;
+    }
+    return n;
+  };
+
+  auto statusShown = [&](const Picture& now) {
+    return now.countOtherThan(background, status.x, status.y, status.width, status.height) > 50;
+  };
+  // The screen as soon as `shown` holds for it, or at the time-out (the
+  // program reacts late on a loaded machine, and a button's new look fades
+  // in).
+  auto grabUntil = [&](const auto& shown, int timeoutMs) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    Picture now = session.grab();
+    while (!shown(now) && std::chrono::steady_clock::now() < giveUp) now = session.grab();
+    return now;
+  };
+
+  // A page button clicked: "Redirecting - please wait ..." during the wait,
+  // and the button shows as pressed (checked), the others as they were.
+  session.click(alerts.centreX(), alerts.centreY(), 0);
+  const Picture redirecting = grabUntil(
+      [&](const Picture& now) {
+        return statusShown(now) && changed(now, alerts) > alerts.width * alerts.height / 3;
+      },
+      3000);
+  EXPECT_TRUE(statusShown(redirecting));
+  EXPECT_GT(changed(redirecting, alerts), alerts.width * alerts.height / 3);
+  EXPECT_EQ(changed(redirecting, summary), 0);
 
   // Enter is Refresh: "Refreshing information from Quorvel ..." during its
-  // wait.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  session.keys("Return", 150);
-  const Picture refreshing = session.grab();
-  EXPECT_GT(refreshing.countOtherThan(background, status.x, status.y, status.width, status.height),
-            50);
+  // wait, with the page buttons shown disabled.
+  grabUntil([&](const Picture& now) { return !statusShown(now); }, 5000);
+  session.keys("Return", 0);
+  const Picture refreshing = grabUntil(
+      [&](const Picture& now) { return statusShown(now) && changed(now, summary) > 20; }, 3000);
+  EXPECT_TRUE(statusShown(refreshing));
+  EXPECT_GT(changed(refreshing, summary), 20);
+  // Afterwards they are enabled again, as they were.
+  const Picture after =
+      grabUntil([&](const Picture& now) { return changed(now, summary) == 0; }, 5000);
+  EXPECT_EQ(changed(after, summary), 0);
   session.keys("Escape");
   EXPECT_EQ(session.finish(), 0) << session.errors();
 }

@@ -1,9 +1,11 @@
 // The web view against the stand-in console on loopback: the request header
 // as the server receives it, and the navigation errors that turn the red
-// lamp on.
+// lamp on, the page's own and its frames'; pages of the test's own serve
+// the frames and the parts that are missing.
 #include <gtest/gtest.h>
 
 #include "desktop_run.h"
+#include "page_server.h"
 
 namespace qv::gtktest {
 namespace {
@@ -98,6 +100,51 @@ TEST_F(WebView, PageButtonDuringALoadIsNoFailure) {
             std::string::npos)
       << dump;
 }
+
+// A console page with one part that fails: a frame's document is a
+// navigation of its own, a picture, a script or a style sheet is not.
+struct FailingPart {
+  const char* name;
+  const char* html;  // "PORT" stands for a port where nothing listens
+  bool redLamp;
+};
+
+class PageWithAFailingPart : public WebView, public ::testing::WithParamInterface<FailingPart> {};
+
+TEST_P(PageWithAFailingPart, TurnsTheRedLampOnOnlyForAFrame) {
+  std::string part = GetParam().html;
+  if (const std::size_t at = part.find("PORT"); at != std::string::npos) {
+    part.replace(at, 4, std::to_string(refusedPort()));
+  }
+  PageServer pages(
+      {{"/RecConsoleStatus.qvp",
+        {200, "<html><head>" + part + "</head><body>Status</body></html>"}},
+       {"/frame.qvp", {200, "<html><body>Frame</body></html>"}},
+       {"/outer.qvp", {200, "<html><body><iframe src=\"gone.qvp\"></iframe></body></html>"}}});
+  ASSERT_GT(pages.port(), 0);
+  const std::string dump = dumpAfter(pages.port(), "");
+  EXPECT_EQ(dump.find(kRedLampShown) != std::string::npos, GetParam().redLamp) << dump;
+  // The part was asked for (or its server refused it).
+  EXPECT_GE(pages.requests().size(), std::size_t(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, PageWithAFailingPart,
+    ::testing::Values(
+        FailingPart{"FrameAnswers404", R"(</head><body><iframe src="missing.qvp"></iframe>)", true},
+        FailingPart{"FrameRefused",
+                    R"(</head><body><iframe src="http://127.0.0.1:PORT/x.qvp"></iframe>)", true},
+        FailingPart{"FrameInAFrameAnswers404", R"(</head><body><iframe src="outer.qvp"></iframe>)",
+                    true},
+        FailingPart{"FrameLoads", R"(</head><body><iframe src="frame.qvp"></iframe>)", false},
+        FailingPart{"ImageAnswers404", R"(</head><body><img src="missing.png">)", false},
+        FailingPart{"ImageRefused", R"(</head><body><img src="http://127.0.0.1:PORT/x.png">)",
+                    false},
+        FailingPart{
+            "ScriptAndStyleAnswer404",
+            R"(<script src="missing.js"></script><link rel="stylesheet" href="missing.css">)",
+            false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qv::gtktest

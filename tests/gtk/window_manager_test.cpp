@@ -1,12 +1,14 @@
 // The programs under a real window manager (openbox in the virtual X
-// server): where dialogs are placed, the window menu and the minimise
-// button of the console browser.
+// server): where dialogs are placed, their title bars and buttons, the
+// window menu and the minimise button of the console browser, and message
+// boxes over the window they belong to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "x_session.h"
@@ -50,6 +52,15 @@ TEST(WindowManager, BrowserCentredWithMoveMinimiseAndCloseInItsWindowMenu) {
   fs::create_directories(QV_BINARY_DIR "/screenshots");
   savePng(screen, {0, window->x, window->y, 360, 200},
           QV_BINARY_DIR "/screenshots/browser-window-menu.png");
+  // One separator, between the window system's items and the program's:
+  // rows of the menu that are one light grey across.
+  int separators = 0;
+  for (int y = window->y + 40; y < window->y + 150; ++y) {
+    const Rgb line = screen.at(window->x + 60, y);
+    const bool grey = line.r == line.g && line.g == line.b && line.r >= 190 && line.r < 250;
+    if (grey && screen.countOtherThan(line, window->x + 40, y, 160, 1) == 0) ++separators;
+  }
+  EXPECT_EQ(separators, 1);
   // Its Minimize item takes the window off the screen.
   session.keys("n", 1000);
   EXPECT_FALSE(session.window("Quorvel Console Browser [127.0.0.1]", 500));
@@ -64,6 +75,23 @@ int colourful(const Picture& screen, const Box& part) {
     for (int x = part.x; x < part.x + part.width; ++x) {
       const Rgb p = screen.at(x, y);
       n += std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 80 ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// Pixels of the part that stand out from their row's first pixel: the
+// glyphs of buttons and titles on a title bar's (vertical) gradient.
+int markedPixels(const Picture& screen, const Box& part) {
+  int n = 0;
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const Rgb first = screen.at(part.x, y);
+    for (int x = part.x; x < part.x + part.width; ++x) {
+      const Rgb p = screen.at(x, y);
+      n +=
+          std::max({std::abs(p.r - first.r), std::abs(p.g - first.g), std::abs(p.b - first.b)}) > 40
+              ? 1
+              : 0;
     }
   }
   return n;
@@ -111,12 +139,154 @@ TEST(WindowManager, MessageBoxShowsItsIconAndTakesEnter) {
   const int high = box->height - kFrameTitleHeight;
   EXPECT_GT(colourful(screen, {0, box->x, top, box->width / 4, high}), 200);
   EXPECT_EQ(colourful(screen, {0, box->x + box->width / 2, top, box->width / 2, high}), 0);
+  // Its title bar ends with Close alone: no minimise or maximise before it.
+  const int right = box->x + box->width;
+  EXPECT_GT(markedPixels(screen, {0, right - 44, box->y + 8, 36, 20}), 8);
+  EXPECT_EQ(markedPixels(screen, {0, right - 120, box->y + 8, 75, 20}), 0);
   // Enter answers OK; a second box follows for the missing details, then
   // the browser, which Escape closes.
   session.keys("Return", 1000);
   session.keys("Return", 1500);
   session.keys("Escape");
   EXPECT_EQ(session.finish(10000), 0) << session.errors();
+}
+
+// The light grey of a title bar (the theme's header bar), not a banner.
+constexpr Rgb kTitleBarGrey{0xe1, 0xde, 0xdb};
+
+// A dialog's own title bar, at the top of its window: light grey, its
+// caption in the middle, and no buttons at either end.
+void expectTitleBarWithoutButtons(const Picture& screen, const Box& window,
+                                  const std::string& name) {
+  SCOPED_TRACE(name);
+  const Box bar{0, window.x, window.y, window.width, 30};
+  EXPECT_GT(screen.countNear(kTitleBarGrey, bar.x, bar.y, bar.width, bar.height, 24),
+            bar.width * bar.height / 2);
+  EXPECT_GT(markedPixels(screen, {0, window.centreX() - 120, bar.y + 6, 240, 20}), 40);
+  // Inside the frame's border.
+  EXPECT_EQ(markedPixels(screen, {0, bar.x + 8, bar.y + 8, 60, 20}), 0);
+  EXPECT_EQ(markedPixels(screen, {0, bar.x + bar.width - 68, bar.y + 8, 60, 20}), 0);
+}
+
+// The wizard's pages have no system menu: under the window manager each is
+// centred, shows its caption, and has no close, minimise or maximise
+// button and no window menu's button.
+TEST(WindowManager, WizardPagesCentredWithCaptionNoButtonsAndNoWindowMenu) {
+  if (!haveWindowManager()) GTEST_SKIP() << "openbox, Xvfb, xdotool or ImageMagick is missing";
+  char pattern[] = "/tmp/qv-gtkwm-XXXXXX";
+  const fs::path dir = ::mkdtemp(pattern);
+  std::ofstream(dir / "One.vbt") << "strA = \"<PARAM:Type=Text;Question=First value>\"\n";
+  XSession session(true);
+  ASSERT_TRUE(session.ready());
+  const std::vector<std::string> pages = {"START-WIZARD", "HEADER-INFO", "PARAM-TEXT", "READY",
+                                          "COMPLETE"};
+  session.start({"qvscriptwizard",
+                 {(dir / "out.vbs").string()},
+                 "dialog START-WIZARD\nwait 3000\nclick 1010\nfile One.vbt\n"
+                 "dialog HEADER-INFO\nwait 3000\nclick 1010\n"
+                 "dialog PARAM-TEXT\nwait 3000\nset 1006 typed\nclick 1010\n"
+                 "dialog READY\nwait 3000\nclick 1010\n"
+                 "dialog COMPLETE\nwait 3000\nclick 1\n",
+                 dir.string(),
+                 {"XDG_DATA_DIRS=" + dir.string()}});
+  for (const std::string& page : pages) {
+    const auto window = session.dialog(page);
+    ASSERT_TRUE(window) << page << "\n" << session.transcript();
+    const Picture screen = session.grab();
+    expectCentred(*window);
+    expectTitleBarWithoutButtons(screen, *window, page);
+    if (page == "START-WIZARD") {
+      fs::create_directories(QV_BINARY_DIR "/screenshots");
+      savePng(screen, *window, QV_BINARY_DIR "/screenshots/wizard-under-openbox.png");
+      // No window menu: a right click on the title bar opens none. (Alt+Space
+      // is openbox's own key for its menu of the window, which the program
+      // does not see.)
+      session.x("xdotool mousemove " + std::to_string(window->centreX() + 200) + " " +
+                std::to_string(window->y + 15) + " click 3");
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      const Picture after = session.grab();
+      int changed = 0;
+      for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) changed += after.at(x, y) == screen.at(x, y) ? 0 : 1;
+      }
+      EXPECT_LT(changed, 200);
+    }
+  }
+  EXPECT_EQ(session.finish(), 0) << session.transcript() << session.errors();
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+}
+
+// A message box sits over the window that owns it, wherever that window
+// was moved; a yes/no question has no button in its title bar.
+TEST(WindowManager, QuestionSitsOverItsOwnerWithoutTitleBarButtons) {
+  if (!haveWindowManager()) GTEST_SKIP() << "openbox, Xvfb, xdotool or ImageMagick is missing";
+  XSession session(true);
+  ASSERT_TRUE(session.ready());
+  session.start({"qvscriptwizard", {}, "", "", {"QV_UI_SCRIPT="}});
+  const auto welcome = session.window("Welcome to the Quorvel Scripting Wizard");
+  ASSERT_TRUE(welcome);
+  // Moved to the top left once it has been placed (the placing may come
+  // after the first map).
+  std::optional<Box> moved = welcome;
+  for (int attempt = 0; attempt < 25 && moved && moved->x >= 200; ++attempt) {
+    session.x("xdotool windowmove " + std::to_string(moved->id) + " 40 60");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    moved = session.window("Welcome to the Quorvel Scripting Wizard");
+  }
+  ASSERT_TRUE(moved);
+  ASSERT_LT(moved->x, 200);
+  // Escape is Cancel: the question whether to leave.
+  session.keys("Escape", 200);
+  // Where the box settles (it is placed after its first map).
+  std::optional<Box> box = session.window("Quorvel Scripting Wizard");
+  ASSERT_TRUE(box);
+  for (int i = 0; i < 30 && std::abs(box->centreX() - moved->centreX()) > 4; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    box = session.window("Quorvel Scripting Wizard");
+    ASSERT_TRUE(box);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_NEAR(box->centreX(), moved->centreX(), 4);
+  EXPECT_NEAR(box->centreY(), moved->centreY(), 30);
+  // A yes/no question has no close button either: nothing at the ends of
+  // its title bar, its caption in the middle.
+  const Picture screen = session.grab();
+  fs::create_directories(QV_BINARY_DIR "/screenshots");
+  savePng(screen, {0, 0, 0, moved->x + moved->width + 40, moved->y + moved->height + 40},
+          QV_BINARY_DIR "/screenshots/wizard-question-over-its-page.png");
+  EXPECT_EQ(markedPixels(screen, {0, box->x + box->width - 98, box->y + 8, 90, 20}), 0);
+  EXPECT_EQ(markedPixels(screen, {0, box->x + 8, box->y + 8, 90, 20}), 0);
+  EXPECT_GT(markedPixels(screen, {0, box->centreX() - 100, box->y + 6, 200, 20}), 40);
+  session.keys("Return");
+  EXPECT_EQ(session.finish(10000), 0) << session.errors();
+}
+
+// Under the window manager a `screenshot` right after a `dialog` line saves
+// the dialog as drawn, not a black picture.
+TEST(WindowManager, ScreenshotRightAfterTheDialogLineShowsIt) {
+  if (!haveWindowManager()) GTEST_SKIP() << "openbox, Xvfb, xdotool or ImageMagick is missing";
+  char pattern[] = "/tmp/qv-gtkshot-XXXXXX";
+  const fs::path dir = ::mkdtemp(pattern);
+  const std::string picture = (dir / "welcome.png").string();
+  XSession session(true);
+  ASSERT_TRUE(session.ready());
+  session.start({"qvscriptwizard",
+                 {},
+                 "dialog START-WIZARD\nscreenshot " + picture + "\nkey escape\nanswer yes\n",
+                 dir.string(),
+                 {"XDG_DATA_DIRS=" + dir.string()}});
+  EXPECT_EQ(session.finish(), 0) << session.transcript() << session.errors();
+  // The picture's pixels that are not black: nearly all of them.
+  const std::string pixels = session.x("convert " + picture + " -depth 8 rgb:-");
+  ASSERT_GT(pixels.size(), 3000u) << session.transcript();
+  std::size_t black = 0;
+  for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
+    black += pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 0 ? 1 : 0;
+  }
+  EXPECT_LT(black, pixels.size() / 3 / 10);
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
 }
 
 }  // namespace

@@ -69,6 +69,32 @@ void addFilters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters,
   }
 }
 
+// The open-file dialog's answer. GTK's own accept answers would have the
+// chooser insist that the file exists; a name typed into the location field
+// in an existing folder is an answer too, so the chooser hands over what it
+// has and the folder rule is checked here.
+constexpr int kOpenResponse = 1;
+
+// The chooser starts in the request's folder, on the file named in it when
+// that file is there.
+void showInitialFile(GtkFileChooser* chooser, const OpenFileRequest& request,
+                     TextEncoding encoding) {
+  std::optional<std::string> folder;
+  if (request.initialFolder) folder = pathForFileSystem(*request.initialFolder, encoding);
+  if (folder) gtk_file_chooser_set_current_folder(chooser, folder->c_str());
+  if (request.initialName.empty()) return;
+  std::filesystem::path name(pathForFileSystem(request.initialName, encoding));
+  if (!name.has_parent_path() && folder) name = *folder / name;
+  std::error_code error;
+  name = std::filesystem::absolute(name, error);
+  if (std::filesystem::is_regular_file(name, error)) {
+    gtk_file_chooser_select_filename(chooser, name.c_str());
+  } else if (name.has_parent_path() && !request.initialFolder &&
+             std::filesystem::is_directory(name.parent_path(), error)) {
+    gtk_file_chooser_set_current_folder(chooser, name.parent_path().c_str());
+  }
+}
+
 }  // namespace
 
 MessageAnswer GtkUi::messageBox(std::string_view text, std::string_view title, MessageIcon icon,
@@ -79,7 +105,19 @@ MessageAnswer GtkUi::messageBox(std::string_view text, std::string_view title, M
   GtkWidget* box =
       gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, messageType(icon), GTK_BUTTONS_NONE, "%s",
                              toUtf8(text, textEncoding()).c_str());
+  // A title bar of its own: a window manager's frame would offer minimise
+  // and maximise, which a message box does not have, and some (openbox)
+  // keep them whatever the window asks for.
+  GtkWidget* bar = gtk_header_bar_new();
+  gtk_header_bar_set_decoration_layout(GTK_HEADER_BAR(bar), ":close");
+  gtk_header_bar_set_show_close_button(GTK_HEADER_BAR(bar), TRUE);  // unless not deletable
+  gtk_widget_show(bar);
+  gtk_window_set_titlebar(GTK_WINDOW(box), bar);
   gtk_window_set_title(GTK_WINDOW(box), toUtf8(title, textEncoding()).c_str());
+  gtk_window_set_resizable(GTK_WINDOW(box), FALSE);
+  // Over the window it belongs to, with or without a window manager.
+  gtk_window_set_position(GTK_WINDOW(box),
+                          owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
   // GTK 3's message dialogs draw no picture of their own; a message box
   // shows its kind's icon at the left of the text.
   if (icon != MessageIcon::None) {
@@ -147,36 +185,35 @@ std::optional<std::string> GtkUi::openFile(const OpenFileRequest& request) {
   if (script_) return script_->answerFile(request, textEncoding());
   // The request's texts and the answer are in the run's encoding; the
   // chooser works with the file system's names (UTF-8).
-  // Saving mode takes a new name in an existing folder; no overwrite question.
   GtkWidget* chooser = gtk_file_chooser_dialog_new(
-      toUtf8(request.title, textEncoding()).c_str(), focusWindow(), GTK_FILE_CHOOSER_ACTION_SAVE,
-      "_Cancel", GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+      toUtf8(request.title, textEncoding()).c_str(), focusWindow(), GTK_FILE_CHOOSER_ACTION_OPEN,
+      "_Cancel", GTK_RESPONSE_CANCEL, "_Open", kOpenResponse, nullptr);
+  // Enter, a double-click on a file and the Open button all come here.
+  gtk_dialog_set_default_response(GTK_DIALOG(chooser), kOpenResponse);
+  gtk_style_context_add_class(gtk_widget_get_style_context(gtk_dialog_get_widget_for_response(
+                                  GTK_DIALOG(chooser), kOpenResponse)),
+                              GTK_STYLE_CLASS_SUGGESTED_ACTION);
   auto* fc = GTK_FILE_CHOOSER(chooser);
-  gtk_file_chooser_set_do_overwrite_confirmation(fc, FALSE);
+  gtk_file_chooser_set_create_folders(fc, FALSE);
   addFilters(fc, request.filters, textEncoding());
-  if (request.initialFolder) {
-    gtk_file_chooser_set_current_folder(
-        fc, pathForFileSystem(*request.initialFolder, textEncoding()).c_str());
-  }
-  if (!request.initialName.empty()) {
-    const std::filesystem::path name(pathForFileSystem(request.initialName, textEncoding()));
-    if (name.has_parent_path() && !request.initialFolder) {
-      gtk_file_chooser_set_current_folder(fc, name.parent_path().c_str());
-    }
-    gtk_file_chooser_set_current_name(fc,
-                                      toUtf8(name.filename().string(), TextEncoding::Utf8).c_str());
-  }
+  showInitialFile(fc, request, textEncoding());
   std::optional<std::string> answer;
   ++commonDialogs_;
   for (;;) {
     const int r = runDialog(GTK_DIALOG(chooser), std::nullopt);
-    if (r != GTK_RESPONSE_ACCEPT) break;
+    if (r != kOpenResponse) break;
     gchar* file = gtk_file_chooser_get_filename(fc);
     const std::string path = file ? file : "";
     g_free(file);
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (path.empty()) continue;  // nothing chosen yet
     std::error_code error;
-    if (!path.empty() && request.pathMustExist && !std::filesystem::is_directory(folder, error)) {
+    if (std::filesystem::is_directory(path, error)) {
+      // Open on a folder goes into it, as a double-click does.
+      gtk_file_chooser_set_current_folder(fc, path.c_str());
+      continue;
+    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (request.pathMustExist && !std::filesystem::is_directory(folder, error)) {
       continue;  // the folder must exist; the chooser stays open
     }
     const std::string held = pathFromFileSystem(path, textEncoding());

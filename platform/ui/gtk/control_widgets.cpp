@@ -42,6 +42,51 @@ int widgetOffset(const std::string& model, std::size_t bytes, TextEncoding texts
       toUtf8(toLf(model.substr(0, std::min(bytes, model.size()))), texts), std::string::npos));
 }
 
+// A drop-down list shows at least a few entries, whatever its template.
+constexpr int kMinDropHeightPx = 60;
+
+// The gap between a multi-line field's frame and its text, in pixels.
+constexpr int kInnerMarginPx = 3;
+
+void setInnerMargin(GtkTextView* view) {
+  gtk_text_view_set_left_margin(view, kInnerMarginPx);
+  gtk_text_view_set_right_margin(view, kInnerMarginPx);
+  gtk_text_view_set_top_margin(view, kInnerMarginPx);
+  gtk_text_view_set_bottom_margin(view, kInnerMarginPx);
+}
+
+// A scroll bar the style asks for is always there (as a field's bars are,
+// greyed while there is nothing to scroll); without one, an auto-scrolling
+// field still scrolls to its caret, and a field without either wraps.
+GtkPolicyType scrollPolicy(std::uint32_t style, std::uint32_t bar, std::uint32_t autoScroll) {
+  if (style & bar) return GTK_POLICY_ALWAYS;
+  return (style & autoScroll) ? GTK_POLICY_EXTERNAL : GTK_POLICY_NEVER;
+}
+
+GtkWidget* scrolledFor(GtkWidget* view, std::uint32_t style) {
+  GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
+  // Overlay bars show only while the pointer is over them; these are real.
+  gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scroll), FALSE);
+  // Text lines are never cut: a field that does not scroll sideways wraps.
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll),
+                                 scrollPolicy(style, cs::kHScroll, cs::kAutoHScroll),
+                                 (style & cs::kVScroll) ? GTK_POLICY_ALWAYS : GTK_POLICY_EXTERNAL);
+  gtk_container_add(GTK_CONTAINER(scroll), view);
+  return scroll;
+}
+
+// A drop-down list opens as a list below the box, not as a menu that may
+// fill the screen; its height is set when it opens (onComboPopup).
+void dropAsList(GtkWidget* combo) {
+  GtkCssProvider* css = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(css, "combobox { -GtkComboBox-appears-as-list: true; }", -1,
+                                  nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(combo), GTK_STYLE_PROVIDER(css),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(css);
+}
+
 }  // namespace
 
 ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& units) {
@@ -74,14 +119,10 @@ ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& unit
         gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view),
                                     scrollsSideways ? GTK_WRAP_NONE : GTK_WRAP_WORD_CHAR);
         gtk_text_view_set_editable(GTK_TEXT_VIEW(view), !c.has(cs::kReadOnly));
-        gtk_text_view_set_left_margin(GTK_TEXT_VIEW(view), 2);
-        GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
-        gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
-        gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll),
-                                       scrollsSideways ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER,
-                                       GTK_POLICY_AUTOMATIC);
-        gtk_container_add(GTK_CONTAINER(scroll), view);
-        w->outer = scroll;
+        // A read-only field shows its text, not a place to type.
+        gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(view), !c.has(cs::kReadOnly));
+        setInnerMargin(GTK_TEXT_VIEW(view));
+        w->outer = scrolledFor(view, c.tpl->style);
         w->inner = view;
       } else {
         GtkWidget* entry = gtk_entry_new();
@@ -146,7 +187,9 @@ ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& unit
       }
       w->outer = w->inner;
       // The template's height includes the drop-down list.
+      w->dropHeight = w->height;
       w->height = -1;
+      dropAsList(w->inner);
       break;
     case ControlKind::List: {
       w->store = gtk_list_store_new(1, G_TYPE_STRING);
@@ -156,6 +199,9 @@ ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& unit
                                                   gtk_cell_renderer_text_new(), "text", 0, nullptr);
       GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
       gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
+      // A list longer than its box shows its scroll bar, not only under the
+      // pointer.
+      gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scroll), FALSE);
       gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_NEVER,
                                      GTK_POLICY_AUTOMATIC);
       gtk_container_add(GTK_CONTAINER(scroll), tree);
@@ -221,6 +267,8 @@ void DialogWindow::connectSignals(ControlWidget& w) {
       break;
     case ControlKind::Combo:
       g_signal_connect(w.inner, "changed", G_CALLBACK(onComboChanged), data);
+      g_signal_connect(w.inner, "notify::popup-shown", G_CALLBACK(onComboPopup), data);
+      g_signal_connect_after(w.inner, "size-allocate", G_CALLBACK(onComboAllocated), data);
       if (w.entry) {
         g_signal_connect(w.entry, "changed", G_CALLBACK(onEntryChanged), data);
         g_signal_connect(w.entry, "notify::cursor-position", G_CALLBACK(onEntryCaret), data);
@@ -440,6 +488,55 @@ void DialogWindow::onComboChanged(GtkComboBox* combo, gpointer data) {
   // Typing into the edit field leaves the list's selection alone.
   if (index < 0 && w->entry) return;
   w->owner->dialog_.userSetSelection(w->id, index);
+}
+
+void DialogWindow::onComboPopup(GObject* combo, GParamSpec*, gpointer data) {
+  gboolean shown = FALSE;
+  g_object_get(combo, "popup-shown", &shown, nullptr);
+  if (shown) placeDropList(*static_cast<ControlWidget*>(data));
+}
+
+void DialogWindow::onComboAllocated(GtkWidget* combo, GdkRectangle*, gpointer data) {
+  // GTK places its list again whenever the box is laid out; ours wins.
+  gboolean shown = FALSE;
+  g_object_get(combo, "popup-shown", &shown, nullptr);
+  if (shown) placeDropList(*static_cast<ControlWidget*>(data));
+}
+
+void DialogWindow::placeDropList(ControlWidget& w) {
+  // The list (a tree view in a scrolled window in a popup window) takes
+  // what the template gives below the box, with a scroll bar for the rest.
+  AtkObject* accessible = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(w.inner));
+  GtkWidget* list = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
+  GtkWidget* scroll = list ? gtk_widget_get_parent(list) : nullptr;
+  GtkWidget* popup = list ? gtk_widget_get_toplevel(list) : nullptr;
+  if (!GTK_IS_TREE_VIEW(list) || !GTK_IS_SCROLLED_WINDOW(scroll) || !GTK_IS_WINDOW(popup)) return;
+  GtkAllocation box;
+  gtk_widget_get_allocation(w.inner, &box);
+  int natural = 0;
+  gtk_widget_get_preferred_height(list, nullptr, &natural);
+  const int height = std::min(std::max(w.dropHeight - box.height, kMinDropHeightPx), natural + 4);
+  gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scroll), FALSE);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_NEVER,
+                                 GTK_POLICY_AUTOMATIC);
+  // The list shows its entries in the dialog's font, as the box does.
+  if (!g_object_get_data(G_OBJECT(popup), "qv-dialog-font")) {
+    w.owner->useDialogFont(popup);
+    g_object_set_data(G_OBJECT(popup), "qv-dialog-font", w.owner);
+  }
+  gtk_widget_set_size_request(popup, box.width, height);
+  gtk_window_resize(GTK_WINDOW(popup), box.width, height);
+  // Below the box, or above it where the screen ends.
+  GdkWindow* boxWindow = gtk_widget_get_window(w.inner);
+  int x = 0, y = 0;
+  gdk_window_get_root_coords(boxWindow, box.x, box.y, &x, &y);
+  GdkRectangle area{0, 0, 0, 0};
+  if (GdkMonitor* monitor =
+          gdk_display_get_monitor_at_window(gtk_widget_get_display(w.inner), boxWindow)) {
+    gdk_monitor_get_workarea(monitor, &area);
+  }
+  const bool fitsBelow = area.height == 0 || y + box.height + height <= area.y + area.height;
+  gtk_window_move(GTK_WINDOW(popup), x, fitsBelow ? y + box.height : y - height);
 }
 
 void DialogWindow::onListChanged(GtkTreeSelection* selection, gpointer data) {

@@ -55,6 +55,7 @@ DialogWindow::~DialogWindow() {
   }
   controls_.clear();
   for (GtkWidget* none : noneRadios_) g_object_unref(none);
+  g_object_unref(fontCss_);
 }
 
 void DialogWindow::build(const BaseUnits& units, const std::string& pangoFont) {
@@ -62,14 +63,12 @@ void DialogWindow::build(const BaseUnits& units, const std::string& pangoFont) {
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(window_)), "qv-dialog");
   // The dialog's own font, so the controls match the measured base units.
-  GtkCssProvider* css = gtk_css_provider_new();
+  fontCss_ = gtk_css_provider_new();
   const std::size_t blank = pangoFont.rfind(' ');
   const std::string font = "window { font-family: \"" + pangoFont.substr(0, blank) +
                            "\"; font-size: " + pangoFont.substr(blank + 1) + "pt; }";
-  gtk_css_provider_load_from_data(css, font.c_str(), -1, nullptr);
-  gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window_)),
-                                 GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(css);
+  gtk_css_provider_load_from_data(fontCss_, font.c_str(), -1, nullptr);
+  useDialogFont(GTK_WIDGET(window_));
   gtk_window_set_resizable(window_, FALSE);
   gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
   // A modal GTK window loses its minimise button; such a dialog keeps its
@@ -77,7 +76,11 @@ void DialogWindow::build(const BaseUnits& units, const std::string& pangoFont) {
   grabsInput_ = dialog_.modal() && (tpl.style & ds::kMinimizeBox);
   gtk_window_set_modal(window_, dialog_.modal() && !grabsInput_);
   if (!(tpl.style & ds::kSysMenu)) gtk_window_set_deletable(window_, FALSE);
-  if (!(tpl.style & ds::kCaption)) gtk_window_set_decorated(window_, FALSE);
+  if (tpl.style & ds::kCaption) {
+    buildTitleBar();
+  } else {
+    gtk_window_set_decorated(window_, FALSE);
+  }
   syncTitle();
 
   fixed_ = gtk_fixed_new();
@@ -101,6 +104,12 @@ void DialogWindow::build(const BaseUnits& units, const std::string& pangoFont) {
   gtk_widget_show(fixed_);
   g_signal_connect(window_, "key-press-event", G_CALLBACK(onKey), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(onDelete), this);
+  g_signal_connect(window_, "button-press-event", G_CALLBACK(onButtonPress), this);
+}
+
+void DialogWindow::useDialogFont(GtkWidget* window) {
+  gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(fontCss_),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
 void DialogWindow::setFocusChain() {
@@ -191,29 +200,38 @@ GtkWidget* DialogWindow::buildWindowMenu() {
   return menu;
 }
 
+void DialogWindow::buildTitleBar() {
+  // The dialog draws its own title bar, so that it has the buttons its
+  // template gives it under any window manager (some keep minimise,
+  // maximise and close on every frame they draw): Close and the window
+  // menu's button with a system menu, Minimise where the template has a
+  // minimise box, none at all without a system menu.
+  const std::uint32_t style = dialog_.tpl().style;
+  GtkWidget* bar = gtk_header_bar_new();
+  const bool sysMenu = (style & ds::kSysMenu) != 0;
+  gtk_header_bar_set_show_close_button(GTK_HEADER_BAR(bar), sysMenu);
+  gtk_header_bar_set_decoration_layout(
+      GTK_HEADER_BAR(bar), (style & ds::kMinimizeBox) ? "menu:minimize,close" : "menu:close");
+  if (sysMenu) {
+    menuButton_ = gtk_menu_button_new();
+    gtk_widget_set_tooltip_text(menuButton_, "Window menu");
+    gtk_header_bar_pack_start(GTK_HEADER_BAR(bar), menuButton_);
+    syncSystemMenu();
+  }
+  gtk_widget_show_all(bar);
+  gtk_window_set_titlebar(window_, bar);
+}
+
 void DialogWindow::syncSystemMenu() {
-  // The items the program adds to the window menu: on a menu button in the
-  // title bar, and on Alt+Space as the window menu is reached everywhere.
+  // The window menu, with the items the program adds: on the title bar's
+  // menu button, and on Alt+Space as the window menu is reached everywhere.
+  if (!(dialog_.tpl().style & ds::kSysMenu)) return;
   if (menu_) {
     gtk_widget_destroy(menu_);
     g_object_unref(menu_);
   }
   menu_ = buildWindowMenu();
   g_object_ref_sink(menu_);
-  if (!menuButton_ && !gtk_widget_get_realized(GTK_WIDGET(window_))) {
-    GtkWidget* bar = gtk_header_bar_new();
-    gtk_header_bar_set_show_close_button(GTK_HEADER_BAR(bar),
-                                         (dialog_.tpl().style & ds::kSysMenu) != 0);
-    gtk_header_bar_set_decoration_layout(
-        GTK_HEADER_BAR(bar),
-        (dialog_.tpl().style & ds::kMinimizeBox) ? "menu:minimize,close" : "menu:close");
-    menuButton_ = gtk_menu_button_new();
-    gtk_widget_set_tooltip_text(menuButton_, "Window menu");
-    gtk_header_bar_pack_start(GTK_HEADER_BAR(bar), menuButton_);
-    gtk_widget_show_all(bar);
-    gtk_window_set_titlebar(window_, bar);
-    syncTitle();
-  }
   if (menuButton_) gtk_menu_button_set_popup(GTK_MENU_BUTTON(menuButton_), menu_);
 }
 
@@ -245,8 +263,9 @@ void DialogWindow::paintNow() {
   waitUntilMapped(window_, kMapWaitMs);
   GdkWindow* gw = gtk_widget_get_window(GTK_WIDGET(window_));
   if (!gw) return;
-  // Lay out what changed, then paint it; no input is dispatched.
-  gtk_container_check_resize(GTK_CONTAINER(window_));
+  // Restyle and lay out what changed, then paint it; no input is
+  // dispatched.
+  updateLooks(window_);
   gdk_window_invalidate_rect(gw, nullptr, TRUE);
   drawInvalid(window_);
   gdk_display_sync(gdk_window_get_display(gw));
@@ -361,6 +380,24 @@ gboolean DialogWindow::onKey(GtkWidget*, GdkEventKey* event, gpointer data) {
   return TRUE;
 }
 
+gboolean DialogWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer data) {
+  // A right click on the title bar opens the dialog's window menu, or none
+  // without a system menu; GTK's own would offer minimise and maximise.
+  auto* self = static_cast<DialogWindow*>(data);
+  if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_SECONDARY) return FALSE;
+  GtkWidget* bar = gtk_window_get_titlebar(self->window_);
+  if (!bar || event->window != gtk_widget_get_window(GTK_WIDGET(self->window_))) return FALSE;
+  GtkAllocation area;
+  gtk_widget_get_allocation(bar, &area);
+  const bool onBar = event->x >= area.x && event->x < area.x + area.width && event->y >= area.y &&
+                     event->y < area.y + area.height;
+  if (!onBar) return FALSE;
+  if (self->menu_) {
+    gtk_menu_popup_at_pointer(GTK_MENU(self->menu_), reinterpret_cast<GdkEvent*>(event));
+  }
+  return TRUE;
+}
+
 gboolean DialogWindow::onDelete(GtkWidget*, GdkEvent*, gpointer data) {
   static_cast<DialogWindow*>(data)->systemCommand(kScClose);
   return TRUE;  // the program closes the window when it ends the dialog
@@ -446,8 +483,17 @@ bool DialogWindow::screenshot(const std::string& path, std::string& error) {
     return false;
   }
   paintNow();
-  GdkPixbuf* picture =
-      gdk_pixbuf_get_from_window(gw, 0, 0, gdk_window_get_width(gw), gdk_window_get_height(gw));
+  // Drawn for the picture rather than read back from the screen: a window
+  // manager may hold the window's drawing back for a moment after it maps
+  // (its frame synchronisation), and the screen is then still black.
+  const int width = gdk_window_get_width(gw);
+  const int height = gdk_window_get_height(gw);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  gtk_widget_draw(GTK_WIDGET(window_), cr);
+  cairo_destroy(cr);
+  GdkPixbuf* picture = gdk_pixbuf_get_from_surface(surface, 0, 0, width, height);
+  cairo_surface_destroy(surface);
   if (!picture) {
     error = "the window cannot be read";
     return false;

@@ -35,6 +35,7 @@ struct ControlWidget {
   std::unique_ptr<WebView> web;
   int width = 0;
   int height = 0;
+  int dropHeight = 0;          // a combo box's template height, its list included
   bool typedByScript = false;  // a script's `set` pastes: no digit filter
 };
 
@@ -110,6 +111,9 @@ class DialogWindow final : public WebViewListener {
   // put it, else the first field, list or combo box, else the default button.
   int initialFocus() const;
   GtkWidget* buildWindowMenu();
+  void buildTitleBar();
+  // The dialog's font for a window of its own (a drop-down list's popup).
+  void useDialogFont(GtkWidget* window);
 
   // Widget signals.
   static void onEntryChanged(GtkEditable*, gpointer);
@@ -120,10 +124,15 @@ class DialogWindow final : public WebViewListener {
   static void onBufferMark(GtkTextBuffer*, GtkTextIter*, GtkTextMark*, gpointer);
   static void onClicked(GtkButton*, gpointer);
   static void onComboChanged(GtkComboBox*, gpointer);
+  static void onComboPopup(GObject*, GParamSpec*, gpointer);
+  static void onComboAllocated(GtkWidget*, GdkRectangle*, gpointer);
+  // A drop-down list's list, as high as the template gives it.
+  static void placeDropList(ControlWidget& w);
   static void onListChanged(GtkTreeSelection*, gpointer);
   static gboolean onFocusIn(GtkWidget*, GdkEvent*, gpointer);
   static gboolean onKey(GtkWidget*, GdkEventKey*, gpointer);
   static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer);
+  static gboolean onButtonPress(GtkWidget*, GdkEventButton*, gpointer);
   static void onMenuItem(GtkMenuItem*, gpointer);
   static gboolean onTimer(gpointer);
   static gboolean onPosted(gpointer);
@@ -133,6 +142,7 @@ class DialogWindow final : public WebViewListener {
   GtkWidget* fixed_ = nullptr;
   GtkWidget* menuButton_ = nullptr;
   GtkWidget* menu_ = nullptr;
+  GtkCssProvider* fontCss_ = nullptr;  // the dialog's font, as CSS
   std::vector<std::unique_ptr<ControlWidget>> controls_;
   std::map<int, std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<Posted>> posted_;

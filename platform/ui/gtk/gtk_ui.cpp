@@ -298,7 +298,10 @@ void GtkUi::sleep(int ms) {
   for (gint64 left = end - g_get_monotonic_time(); left > 0; left = end - g_get_monotonic_time()) {
     g_usleep(static_cast<gulong>(std::min<gint64>(left, kSleepSliceUs)));
     handleWindowEvents(gdk_display_get_default());
-    for (auto& [dialog, window] : windows_) drawInvalid(window->window());
+    for (auto& [dialog, window] : windows_) {
+      updateLooks(window->window());
+      drawInvalid(window->window());
+    }
   }
 }
 

@@ -1,6 +1,19 @@
 #include "platform/ui/gtk/web_view.h"
 
 namespace qv::ui::gtk {
+namespace {
+
+// Stop and a newer navigation cancel the load in progress: not a failure.
+bool isCancellation(const GError* error) {
+  return g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+         g_error_matches(error, WEBKIT_POLICY_ERROR,
+                         WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
+}
+
+// The web view's link back to this object.
+constexpr const char* kSelfKey = "qv-web-view";
+
+}  // namespace
 
 void addHeaderLines(SoupMessageHeaders* headers, std::string_view text) {
   while (!text.empty()) {
@@ -23,10 +36,14 @@ WebView::WebView(WebViewListener& listener, int id)
   g_signal_connect(view_, "load-failed", G_CALLBACK(onLoadFailed), this);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
   g_signal_connect(view_, "notify::uri", G_CALLBACK(onUri), this);
+  g_signal_connect(view_, "resource-load-started", G_CALLBACK(onResourceStarted), this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
+  g_object_set_data(G_OBJECT(view_), kSelfKey, this);
 }
 
 WebView::~WebView() {
   if (pendingError_) g_source_remove(pendingError_);
+  g_object_set_data(G_OBJECT(view_), kSelfKey, nullptr);
   g_signal_handlers_disconnect_by_data(view_, this);
   g_object_unref(view_);
 }
@@ -74,26 +91,50 @@ gboolean WebView::deliverError(gpointer self) {
 
 gboolean WebView::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error,
                                gpointer self) {
-  // Stop and a newer navigation cancel the load in progress: not a failure.
-  const bool cancelled =
-      g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
-      g_error_matches(error, WEBKIT_POLICY_ERROR,
-                      WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
-  if (!cancelled) static_cast<WebView*>(self)->reportError();
+  if (!isCancellation(error)) static_cast<WebView*>(self)->reportError();
   return FALSE;
 }
 
 gboolean WebView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self) {
-  if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
-  auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
-  if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
-  // WebKit shows an HTTP error page as a successful load; the page failed.
-  WebKitURIResponse* r = webkit_response_policy_decision_get_response(response);
-  if (r && webkit_uri_response_get_status_code(r) >= 400) {
-    static_cast<WebView*>(self)->reportError();
+  auto* view = static_cast<WebView*>(self);
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    // Every frame's navigation, the page's own included, asks first.
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    if (const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)))
+      view->frameDocuments_.emplace(uri);
+    return FALSE;
   }
+  if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  // Responses are decided for the documents of the page and of its frames
+  // only. WebKit shows an HTTP error page as a successful load; it failed.
+  auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+  WebKitURIResponse* r = webkit_response_policy_decision_get_response(response);
+  if (r && webkit_uri_response_get_status_code(r) >= 400) view->reportError();
   return FALSE;
+}
+
+void WebView::onResourceStarted(WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest*,
+                                gpointer self) {
+  // Resources may outlive this object: they reach it through the web view,
+  // and the handler goes with the web view.
+  g_signal_connect_object(resource, "failed", G_CALLBACK(onResourceFailed),
+                          static_cast<WebView*>(self)->view_, GConnectFlags(0));
+}
+
+void WebView::onResourceFailed(WebKitWebResource* resource, GError* error, gpointer webView) {
+  auto* view = static_cast<WebView*>(g_object_get_data(G_OBJECT(webView), kSelfKey));
+  if (!view || isCancellation(error)) return;
+  // The page's own document reports its failure through "load-failed".
+  if (resource == webkit_web_view_get_main_resource(view->view_)) return;
+  const gchar* uri = webkit_web_resource_get_uri(resource);
+  if (uri && view->frameDocuments_.contains(std::string_view(uri))) view->reportError();
+}
+
+void WebView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  // A new page: its frames navigate afresh.
+  if (event == WEBKIT_LOAD_STARTED) static_cast<WebView*>(self)->frameDocuments_.clear();
 }
 
 void WebView::onUri(GObject*, GParamSpec*, gpointer self) {

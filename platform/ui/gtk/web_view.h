@@ -1,12 +1,14 @@
 // The web view control on WebKitGTK: navigation with extra request headers,
 // stop, reload, the address shown, and one NavigateError for every failed
-// navigation of the page (a network failure or an HTTP error status; never a
-// load cancelled by stop or by a newer navigation).
+// navigation of the page or of one of its frames (a network failure or an
+// HTTP error status of a document; never of an image, a script or a style
+// sheet, and never a load cancelled by stop or by a newer navigation).
 #pragma once
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,10 @@ class WebView {
   static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType,
                                  gpointer self);
   static void onUri(GObject*, GParamSpec*, gpointer self);
+  static void onResourceStarted(WebKitWebView*, WebKitWebResource*, WebKitURIRequest*,
+                                gpointer self);
+  static void onResourceFailed(WebKitWebResource*, GError*, gpointer webView);
+  static void onLoadChanged(WebKitWebView*, WebKitLoadEvent, gpointer self);
   static gboolean deliverError(gpointer self);
   void reportError();
 
@@ -46,6 +52,9 @@ class WebView {
   int id_;
   WebKitWebView* view_;
   guint pendingError_ = 0;
+  // The documents the page's frames navigate to, so that a resource that
+  // fails is known as a frame's document and not as a picture or a script.
+  std::set<std::string, std::less<>> frameDocuments_;
 };
 
 // Splits "Name:Value" lines (CR LF separated) at the first ':' of each; the

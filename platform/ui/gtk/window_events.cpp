@@ -55,6 +55,18 @@ bool waitUntilMapped(GtkWindow* window, int timeoutMs) {
   }
 }
 
+void updateLooks(GtkWindow* window) {
+  GdkWindow* gw = gtk_widget_get_window(GTK_WIDGET(window));
+  if (!gw || !gtk_widget_get_visible(GTK_WIDGET(window))) return;
+  // The frame clock's own phases, without its paint (drawInvalid draws):
+  // "update" runs the widgets' animations, "layout" validates their styles
+  // and sizes.
+  if (GdkFrameClock* clock = gdk_window_get_frame_clock(gw)) {
+    g_signal_emit_by_name(clock, "update");
+    g_signal_emit_by_name(clock, "layout");
+  }
+}
+
 void drawInvalid(GtkWindow* window) {
   GdkWindow* gw = gtk_widget_get_window(GTK_WIDGET(window));
   if (!gw || !gtk_widget_get_visible(GTK_WIDGET(window))) return;

@@ -17,6 +17,12 @@ void handleWindowEvents(GdkDisplay* display);
 // `timeoutMs`.
 bool waitUntilMapped(GtkWindow* window, int timeoutMs);
 
+// Brings the window's looks up to date as its frame clock would before
+// painting: widgets' states (pressed, checked, disabled) restyle their
+// controls, running transitions advance, and what changed is laid out. GTK
+// does this only on its frame clock, which a blocking handler stops.
+void updateLooks(GtkWindow* window);
+
 // Draws what is invalid in `window` now.
 void drawInvalid(GtkWindow* window);
 
