@@ -149,5 +149,27 @@ TEST_F(OpenDialog, TakesATypedNameInAnExistingFolderOnly) {
   EXPECT_TRUE(closes(session, kChooser));
 }
 
+// A name that is not there yet starts typed in the location field, in its
+// folder, and Enter takes it: the kit's sample passes its field's text as the
+// file buffer.
+TEST_F(OpenDialog, StartsWithANewNameTypedInItsFolder) {
+  XSession session;
+  ASSERT_TRUE(session.ready());
+  fs::create_directories(dir_ / "scripts");  // empty: no file to fall back on
+  session.start({"qv-kit-demo", {}, "", dir_.string(), {"QV_UI_SCRIPT="}});
+  const auto sample = session.window("Dialog Kit Sample");
+  ASSERT_TRUE(sample) << session.errors();
+  const std::string wanted = (dir_ / "scripts" / "New.txt").string();
+  session.type(wanted);  // the name field has the focus
+  const DialogArea area(*sample, 290, 265);
+  const Box browse = area.control(58, 225, 50, 14);
+  session.click(browse.centreX(), browse.centreY());
+  const auto chooser = session.window("Choose a file", 30000);
+  ASSERT_TRUE(chooser) << session.errors();
+  // The folder has no file: only the typed name can answer Enter.
+  session.keys("Return", 1000);
+  EXPECT_TRUE(closes(session, "Choose a file")) << "the new name was not typed in";
+}
+
 }  // namespace
 }  // namespace qv::gtktest

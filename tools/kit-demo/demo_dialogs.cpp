@@ -122,6 +122,7 @@ class MainProc final : public ui::DialogProc {
         ui::OpenFileRequest request;
         request.title = "Choose a file";
         request.filters = {{"Text Files (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}};
+        request.initialName = d.text(kName, 260);  // the file buffer starts with the field
         if (auto path = ui.openFile(request)) d.setText(kName, *path);
         break;
       }

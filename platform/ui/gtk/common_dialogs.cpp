@@ -75,10 +75,34 @@ void addFilters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters,
 // has and the folder rule is checked here.
 constexpr int kOpenResponse = 1;
 
+// The file chooser widget inside a chooser dialog.
+GtkWidget* chooserWidget(GtkWidget* widget) {
+  if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkWidget* found = nullptr;
+  for (GList* c = children; c && !found; c = c->next) found = chooserWidget(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return found;
+}
+
+// A name that does not exist yet is shown in the location field, as the
+// name field of an open dialog shows it: GTK's open mode can select only
+// files that are there.
+void typeNameWhenShown(GtkWidget* dialog, const std::string& name) {
+  g_signal_connect_data(
+      dialog, "map", G_CALLBACK(+[](GtkWidget* shown, gpointer data) {
+        if (GtkWidget* widget = chooserWidget(shown)) {
+          g_signal_emit_by_name(widget, "location-popup", static_cast<const char*>(data));
+        }
+      }),
+      g_strdup(name.c_str()), [](gpointer data, GClosure*) { g_free(data); }, GConnectFlags(0));
+}
+
 // The chooser starts in the request's folder, on the file named in it when
-// that file is there.
-void showInitialFile(GtkFileChooser* chooser, const OpenFileRequest& request,
-                     TextEncoding encoding) {
+// that file is there, else with its name typed.
+void showInitialFile(GtkWidget* dialog, const OpenFileRequest& request, TextEncoding encoding) {
+  auto* chooser = GTK_FILE_CHOOSER(dialog);
   std::optional<std::string> folder;
   if (request.initialFolder) folder = pathForFileSystem(*request.initialFolder, encoding);
   if (folder) gtk_file_chooser_set_current_folder(chooser, folder->c_str());
@@ -89,10 +113,12 @@ void showInitialFile(GtkFileChooser* chooser, const OpenFileRequest& request,
   name = std::filesystem::absolute(name, error);
   if (std::filesystem::is_regular_file(name, error)) {
     gtk_file_chooser_select_filename(chooser, name.c_str());
-  } else if (name.has_parent_path() && !request.initialFolder &&
-             std::filesystem::is_directory(name.parent_path(), error)) {
-    gtk_file_chooser_set_current_folder(chooser, name.parent_path().c_str());
+    return;
   }
+  if (!name.has_parent_path() || !std::filesystem::is_directory(name.parent_path(), error)) return;
+  if (!request.initialFolder)
+    gtk_file_chooser_set_current_folder(chooser, name.parent_path().c_str());
+  typeNameWhenShown(dialog, name.filename().string());
 }
 
 }  // namespace
@@ -196,7 +222,7 @@ std::optional<std::string> GtkUi::openFile(const OpenFileRequest& request) {
   auto* fc = GTK_FILE_CHOOSER(chooser);
   gtk_file_chooser_set_create_folders(fc, FALSE);
   addFilters(fc, request.filters, textEncoding());
-  showInitialFile(fc, request, textEncoding());
+  showInitialFile(chooser, request, textEncoding());
   std::optional<std::string> answer;
   ++commonDialogs_;
   for (;;) {
