@@ -35,20 +35,6 @@ bool asksQuestion(ParamKind kind) {
   return kind == ParamKind::Text || kind == ParamKind::List || kind == ParamKind::Option;
 }
 
-std::optional<std::string> ownedText(std::optional<std::string_view> text) {
-  if (!text) return std::nullopt;
-  return std::string(*text);
-}
-
-void appendJoined(std::optional<std::string>& joined, std::string_view item) {
-  if (joined) {
-    joined->push_back(',');
-    joined->append(item);
-  } else {
-    joined.emplace(item);
-  }
-}
-
 std::string_view tagTextAt(std::string_view tag) {
   const std::size_t end = tag.find('>');
   return end == std::string_view::npos ? withoutLineFeed(tag) : tag.substr(0, end + 1);
@@ -165,37 +151,55 @@ class TemplateCompiler {
     const bool grouped = isGroupedKind(kind);
     if (grouped && state_.seen[static_cast<int>(kind)]) return TagOutcome::Done;
 
-    TemplateParam& record = appendRecord(state_);
+    // The texts are packed first: the record and its texts are allocated
+    // together. A List or Option tag without its items still leaves its
+    // record, without choices, before it fails.
+    texts_.clear();
+    if (attrs.question) texts_.add(TextSlot::Question, *attrs.question, " ...");
+    texts_.addIfPresent(TextSlot::Help, attrs.help);
+    texts_.addIfPresent(TextSlot::DefaultValue, attrs.defaultValue);
+    std::string_view fault;
+    if (kind == ParamKind::List) {
+      parseDataItems(attrs.data.value_or(std::string_view{}), items_);
+      labels_.clear();
+      values_.clear();
+      bool anyLabel = false;
+      for (const DataItem& item : items_) {
+        if (item.label.empty()) continue;
+        if (anyLabel) {
+          labels_.push_back(',');
+          values_.push_back(',');
+        }
+        anyLabel = true;
+        labels_.append(item.label);
+        values_.append(item.value);
+      }
+      if (anyLabel) {
+        texts_.add(TextSlot::ChoiceLabels, labels_);
+        texts_.add(TextSlot::ChoiceValues, values_);
+      } else {
+        fault = msg::kNoListData;
+      }
+    } else if (kind == ParamKind::Option) {
+      parseDataItems(attrs.data.value_or(std::string_view{}), items_);
+      if (items_.size() >= 2) {
+        texts_.add(TextSlot::ChoiceLabels, items_[0].label);
+        texts_.add(TextSlot::ChoiceValues, items_[0].value);
+        texts_.add(TextSlot::Option2Label, items_[1].label);
+        texts_.add(TextSlot::Option2Value, items_[1].value);
+      } else {
+        fault = msg::kTwoOptionsRequired;
+      }
+    }
+
+    TemplateParam& record = appendRecord(state_, &texts_);
     record.kind = kind;
     record.generateName = attrs.generateName ? 1 : 0;
     record.noEdit = attrs.noEdit ? 1 : 0;
     record.numericOnly = attrs.numericOnly ? 1 : 0;
     record.maxLength = attrs.maxLength ? atolText(*attrs.maxLength) : 0;
-    if (attrs.question) {
-      record.question.emplace(*attrs.question);
-      record.question->append(" ...");
-    }
-    record.help = ownedText(attrs.help);
-    record.defaultValue = ownedText(attrs.defaultValue);
-
-    if (kind == ParamKind::List) {
-      parseDataItems(attrs.data.value_or(std::string_view{}), items_);
-      for (const DataItem& item : items_) {
-        if (item.label.empty()) continue;
-        appendJoined(record.choiceLabels, item.label);
-        appendJoined(record.choiceValues, item.value);
-      }
-      if (!record.choiceLabels) return fail(msg::kNoListData, tagText);
-    } else if (kind == ParamKind::Option) {
-      parseDataItems(attrs.data.value_or(std::string_view{}), items_);
-      if (items_.size() < 2) return fail(msg::kTwoOptionsRequired, tagText);
-      record.choiceLabels.emplace(items_[0].label);
-      record.choiceValues.emplace(items_[0].value);
-      record.option2Label.emplace(items_[1].label);
-      record.option2Value.emplace(items_[1].value);
-    } else if (grouped) {
-      state_.seen[static_cast<int>(kind)] = true;
-    }
+    if (!fault.empty()) return fail(fault, tagText);
+    if (grouped) state_.seen[static_cast<int>(kind)] = true;
     return TagOutcome::Done;
   }
 
@@ -205,6 +209,9 @@ class TemplateCompiler {
   std::size_t lineLength_ = 0;
   std::string line_;
   std::vector<DataItem> items_;
+  PackedTextsBuilder texts_;
+  std::string labels_;
+  std::string values_;
   Fault fault_;
 };
 
