@@ -1,5 +1,6 @@
 #include "wizard/engine/compiler.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,25 +89,51 @@ class TemplateCompiler {
 
   bool scanLine() {
     const std::string_view line = line_;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const char c = line[i];
-      if ((c == 'T' || c == 't') && startsWithNoCase(line.substr(i), kTodo)) {
-        state_.todoFound = 1;
-      } else if (c == '<' && startsWithNoCase(line.substr(i), kTagStart)) {
-        switch (handleTag(line.substr(i))) {
-          case TagOutcome::Ignored:
-            break;
-          case TagOutcome::Done:
-            if (findings_ != nullptr) noteSecondTag(line.substr(i + 1));
-            return true;  // one tag per line
-          case TagOutcome::Faulty:
-            if (findings_ == nullptr) return false;
-            note(true, fault_.message, fault_.tagText);
-            return true;  // the rest of the piece is not looked at, as if it stopped here
-        }
+    const char* const data = line.data();
+    // Tags are looked for at each "<"; the scan stops at the line's compiled
+    // tag, and a "TODO:" counts only before it.
+    std::size_t from = 0;
+    while (from < line.size()) {
+      const auto* open =
+          static_cast<const char*>(std::memchr(data + from, '<', line.size() - from));
+      if (open == nullptr) break;
+      const auto at = static_cast<std::size_t>(open - data);
+      from = at + 1;
+      if (!startsWithNoCase(line.substr(at), kTagStart)) continue;
+      noteTodo(line.substr(0, at));
+      switch (handleTag(line.substr(at))) {
+        case TagOutcome::Ignored:
+          break;
+        case TagOutcome::Done:
+          if (findings_ != nullptr) noteSecondTag(line.substr(at + 1));
+          return true;  // one tag per line
+        case TagOutcome::Faulty:
+          if (findings_ == nullptr) return false;
+          note(true, fault_.message, fault_.tagText);
+          return true;  // the rest of the piece is not looked at, as if it stopped here
       }
     }
+    noteTodo(line);
     return true;
+  }
+
+  // One "TODO:" anywhere in the template is enough; until one is found, each
+  // ":" is a candidate end of one.
+  void noteTodo(std::string_view text) {
+    if (state_.todoFound) return;
+    const char* const data = text.data();
+    std::size_t from = kTodo.size() - 1;
+    while (from < text.size()) {
+      const auto* colon =
+          static_cast<const char*>(std::memchr(data + from, ':', text.size() - from));
+      if (colon == nullptr) return;
+      const std::size_t at = static_cast<std::size_t>(colon - data);
+      if (startsWithNoCase(text.substr(at + 1 - kTodo.size()), kTodo)) {
+        state_.todoFound = 1;
+        return;
+      }
+      from = at + 1;
+    }
   }
 
   // A tag after the line's compiled one is never compiled, though the

@@ -88,7 +88,7 @@ class ScriptGenerator {
   // so both agree on every tag: one with no attribute at all the compiler
   // ignored, so it is copied; of two "Type=" the later counts.
   const Replacement* match(std::string_view text) const {
-    const TagAttributes attrs = parseTagAttributes(text.substr(kTagStart.size()));
+    const TagType attrs = parseTagType(text.substr(kTagStart.size()));
     if (!attrs.anyPiece) return nullptr;
     // Only a tag that begins with "Type=" is recognised by its type name; the
     // name's first letter rules out most of the table before any full
