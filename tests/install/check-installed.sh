@@ -44,6 +44,7 @@ clean() {
 }
 
 [ -f "$module" ] || fail "no GTK module at $module"
+[ -f "${module%.so}_web.so" ] || fail "no web view module beside $module"
 for program in qvscriptwizard qvbrowser qv-console-demo; do
   version=$(clean "$bin/$program" --version) || fail "$program --version failed"
   case $version in

@@ -184,8 +184,9 @@ ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& unit
       break;
     }
     case ControlKind::WebView:
-      w->web = std::make_unique<WebView>(*this, c.id());
-      w->outer = w->inner = w->web->widget();
+      w->web = createWebView(*this, c.id());
+      // Without WebKit the page stays blank; the dialog works on.
+      w->outer = w->inner = w->web ? w->web->widget() : gtk_label_new("");
       break;
   }
   gtk_widget_set_size_request(w->outer, w->width, w->height);

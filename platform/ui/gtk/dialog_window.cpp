@@ -461,7 +461,7 @@ bool DialogWindow::screenshot(const std::string& path, std::string& error) {
 
 // --- the web view ---
 
-WebView* DialogWindow::webView(int id) {
+WebViewControl* DialogWindow::webView(int id) {
   ControlWidget* w = widget(id);
   return w ? w->web.get() : nullptr;
 }

@@ -13,7 +13,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/gtk/dialog_units.h"
-#include "platform/ui/gtk/web_view.h"
+#include "platform/ui/gtk/web_view_control.h"
 
 namespace qv::ui::gtk {
 
@@ -31,7 +31,7 @@ struct ControlWidget {
   GtkListStore* store = nullptr;
   GtkWidget* noneRadio = nullptr;  // unplaced member of the radio group: "none checked"
   std::vector<std::string> shownItems;
-  std::unique_ptr<WebView> web;
+  std::unique_ptr<WebViewControl> web;
   int width = 0;
   int height = 0;
   bool typedByScript = false;  // a script's `set` pastes: no digit filter
@@ -75,7 +75,7 @@ class DialogWindow final : public WebViewListener {
   void userClick(int id);
   void userCaret(int id, std::size_t start, std::size_t end);
   void userFollow(const std::string& url);  // the web view follows a link
-  WebView* webView(int id);
+  WebViewControl* webView(int id);
 
   // Saves a picture of the window as PNG; false with a reason.
   bool screenshot(const std::string& path, std::string& error);

@@ -249,21 +249,21 @@ void GtkUi::navigate(Dialog& dialog, int id, std::string_view url, std::string_v
     script_->write(o);
   }
   if (DialogWindow* w = windowOf(dialog)) {
-    if (WebView* view = w->webView(id)) view->navigate(url, headers);
+    if (WebViewControl* view = w->webView(id)) view->navigate(url, headers);
   }
 }
 
 void GtkUi::stopLoading(Dialog& dialog, int id) {
   if (script_) script_->write(Transcript::event("stop"));
   if (DialogWindow* w = windowOf(dialog)) {
-    if (WebView* view = w->webView(id)) view->stop();
+    if (WebViewControl* view = w->webView(id)) view->stop();
   }
 }
 
 void GtkUi::reload(Dialog& dialog, int id) {
   if (script_) script_->write(Transcript::event("reload"));
   if (DialogWindow* w = windowOf(dialog)) {
-    if (WebView* view = w->webView(id)) view->reload();
+    if (WebViewControl* view = w->webView(id)) view->reload();
   }
 }
 
