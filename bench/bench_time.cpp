@@ -2,9 +2,11 @@
 // and CPU (user + system) times in microseconds and its largest peak
 // resident set, so that the benchmark scripts compare programs started the
 // same way with a finer clock than GNU time's hundredths.
-//   qv-bench-time RUNS [-o OUTPUT] -- COMMAND [ARG...]
+//   qv-bench-time RUNS [-o OUTPUT] [-r REMOVED] -- COMMAND [ARG...]
 // With -o the command's standard output goes to OUTPUT (truncated each run),
 // as a shell redirection would, without a shell's own start-up in the figure.
+// With -r the file REMOVED is removed before each run (a target the command
+// would otherwise find from the run before), outside the timed part.
 // Prints one line: best_wall_us median_wall_us best_cpu_us median_cpu_us max_rss_kib
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -32,7 +34,8 @@ long long microseconds(const timeval& t) {
 }
 
 // One run; false when the command could not be started or did not exit 0.
-bool runOnce(char** command, const char* output, Sample& sample) {
+bool runOnce(char** command, const char* output, const char* removed, Sample& sample) {
+  if (removed != nullptr) ::unlink(removed);
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
   if (child < 0) return false;
@@ -63,14 +66,23 @@ long long median(std::vector<long long> values) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: qv-bench-time RUNS [-o OUTPUT] -- COMMAND [ARG...]\n");
+    std::fprintf(stderr,
+                 "usage: qv-bench-time RUNS [-o OUTPUT] [-r REMOVED] -- COMMAND [ARG...]\n");
     return 2;
   }
   const int runs = std::max(1, std::atoi(argv[1]));
   int at = 2;
   const char* output = nullptr;
-  if (std::strcmp(argv[at], "-o") == 0 && at + 1 < argc) {
-    output = argv[at + 1];
+  const char* removed = nullptr;
+  while (at + 1 < argc && argv[at][0] == '-' && argv[at][1] != '-') {
+    if (std::strcmp(argv[at], "-o") == 0) {
+      output = argv[at + 1];
+    } else if (std::strcmp(argv[at], "-r") == 0) {
+      removed = argv[at + 1];
+    } else {
+      std::fprintf(stderr, "qv-bench-time: unknown option %s\n", argv[at]);
+      return 2;
+    }
     at += 2;
   }
   if (at >= argc || std::strcmp(argv[at], "--") != 0 || at + 1 >= argc) {
@@ -83,7 +95,7 @@ int main(int argc, char** argv) {
   long maxRss = 0;
   for (int i = 0; i < runs; ++i) {
     Sample sample;
-    if (!runOnce(command, output, sample)) {
+    if (!runOnce(command, output, removed, sample)) {
       std::fprintf(stderr, "qv-bench-time: %s failed\n", command[0]);
       return 1;
     }
