@@ -54,6 +54,11 @@ class DialogWindow final : public WebViewListener {
   void syncIcon();
   void syncSystemMenu();
   void setVisible(bool visible, GtkWindow* transientFor);
+  // Shows the window once the commands it posted to itself are handled, as
+  // a dialog's start-up messages come before its first paint: a dialog that
+  // hides itself in one is never laid out or drawn (the wizard's sequencer,
+  // whose frame would otherwise cost as much as the welcome page).
+  void showAfterPostedCommands(GtkWindow* transientFor);
   // Paints the dialog (or one control) at once, without dispatching input.
   void paintNow();
 
@@ -124,6 +129,7 @@ class DialogWindow final : public WebViewListener {
   static void onMenuItem(GtkMenuItem*, gpointer);
   static gboolean onTimer(gpointer);
   static gboolean onPosted(gpointer);
+  static gboolean onDeferredShow(gpointer);
 
   Dialog& dialog_;
   GtkWindow* window_ = nullptr;
@@ -133,6 +139,8 @@ class DialogWindow final : public WebViewListener {
   std::vector<std::unique_ptr<ControlWidget>> controls_;
   std::map<int, std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<Posted>> posted_;
+  guint deferredShow_ = 0;
+  GtkWindow* deferredTransientFor_ = nullptr;
   std::vector<GtkWidget*> noneRadios_;
   int muted_ = 0;  // model-to-widget copying in progress: widget signals are not input
   bool shownOnce_ = false;

@@ -121,7 +121,14 @@ int GtkUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
   proc.onInit(*dialog);
   if (script_) script_->write(script::dialogEvent("open", *dialog));
   if (!dialog->hasEnded() && !quit_) {
-    if (dialog->isVisible()) window.setVisible(true, owner ? windowOf(*owner)->window() : nullptr);
+    if (dialog->isVisible()) {
+      GtkWindow* ownerWindow = owner ? windowOf(*owner)->window() : nullptr;
+      if (window.hasPostedCommands()) {
+        window.showAfterPostedCommands(ownerWindow);
+      } else {
+        window.setVisible(true, ownerWindow);
+      }
+    }
     if (script_) script_->dialogStarted(window);
     if (!dialog->hasEnded() && !quit_) g_main_loop_run(loop);
   }
