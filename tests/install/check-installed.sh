@@ -87,7 +87,8 @@ clean "$bin/qv-console-demo" --port 0 --log "$work/requests.log" > "$work/consol
 console_pid=$!
 port=""
 for _ in $(seq 1 50); do
-  port=$(sed -n 's|.*listening on http://127.0.0.1:\([0-9]*\)/.*|\1|p' "$work/console.out")
+  # The background job may not have created its output file yet.
+  port=$(sed -n 's|.*listening on http://127.0.0.1:\([0-9]*\)/.*|\1|p' "$work/console.out" 2>/dev/null || true)
   [ -n "$port" ] && break
   sleep 0.1
 done
