@@ -53,14 +53,4 @@ std::optional<std::string_view> packedText(const char* block, TextSlot slot) {
   }
 }
 
-std::size_t packedSize(const char* block) {
-  if (block == nullptr) return 0;
-  const char* at = block + kHeaderSize;
-  for (unsigned present = presence(block); present != 0; present &= present - 1) {
-    const std::size_t length = readLength(at);
-    at += length;
-  }
-  return static_cast<std::size_t>(at - block);
-}
-
 }  // namespace qv::wizard

@@ -50,7 +50,5 @@ class PackedTextsBuilder {
 
 // The text in `slot`; nullopt when the slot is absent or the block null.
 std::optional<std::string_view> packedText(const char* block, TextSlot slot);
-// The block's size in bytes, owner and presence bytes included.
-std::size_t packedSize(const char* block);
 
 }  // namespace qv::wizard
