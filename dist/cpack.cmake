@@ -24,5 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # Opened with dlopen when a server search first needs it, so shlibdeps
 # cannot see it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsmbclient")
+# The ODBC driver manager is opened with dlopen too, when the wizard first
+# lists data sources; the wizard needs it, so it stays a dependency.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libodbc2")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 include(CPack)

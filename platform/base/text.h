@@ -22,7 +22,8 @@ inline char lowerAscii(char c) {
 inline bool equalsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    // Most texts match in case too; lowering only on a difference halves the work.
+    if (a[i] != b[i] && lowerAscii(a[i]) != lowerAscii(b[i])) return false;
   }
   return true;
 }

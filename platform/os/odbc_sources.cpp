@@ -1,5 +1,6 @@
 #include "platform/os/odbc_sources.h"
 
+#include <dlfcn.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -14,15 +15,45 @@ namespace {
 constexpr std::size_t kNameBuffer = 100;
 constexpr std::size_t kDescriptionBuffer = 260;
 
+// The driver manager is opened when a listing first needs it: every start of
+// the wizard would otherwise load it and the library it brings, for a page
+// most runs never show. dlopen hands back the library already loaded on
+// every later call.
+constexpr const char* kDriverManager = "libodbc.so.2";
+
+struct DriverManager {
+  decltype(&SQLAllocHandle) allocHandle = nullptr;
+  decltype(&SQLFreeHandle) freeHandle = nullptr;
+  decltype(&SQLSetEnvAttr) setEnvAttr = nullptr;
+  decltype(&SQLDataSources) dataSources = nullptr;
+
+  // False when the library or one of its functions is missing.
+  bool load() {
+    void* library = ::dlopen(kDriverManager, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return false;
+    return take(library, "SQLAllocHandle", allocHandle) &&
+           take(library, "SQLFreeHandle", freeHandle) &&
+           take(library, "SQLSetEnvAttr", setEnvAttr) &&
+           take(library, "SQLDataSources", dataSources);
+  }
+
+ private:
+  template <typename Fn>
+  static bool take(void* library, const char* name, Fn& fn) {
+    fn = reinterpret_cast<Fn>(::dlsym(library, name));
+    return fn != nullptr;
+  }
+};
+
 class EnvironmentHandle {
  public:
-  EnvironmentHandle() {
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handle_))) {
+  explicit EnvironmentHandle(const DriverManager& odbc) : odbc_(odbc) {
+    if (!SQL_SUCCEEDED(odbc_.allocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handle_))) {
       handle_ = SQL_NULL_HENV;
     }
   }
   ~EnvironmentHandle() {
-    if (handle_ != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, handle_);
+    if (handle_ != SQL_NULL_HENV) odbc_.freeHandle(SQL_HANDLE_ENV, handle_);
   }
   EnvironmentHandle(const EnvironmentHandle&) = delete;
   EnvironmentHandle& operator=(const EnvironmentHandle&) = delete;
@@ -31,19 +62,21 @@ class EnvironmentHandle {
   SQLHENV get() const { return handle_; }
 
  private:
+  const DriverManager& odbc_;
   SQLHENV handle_ = SQL_NULL_HENV;
 };
 
 // One fetch; the name buffer is cleared first, so a call that delivers
 // nothing (end of the data, an error) leaves an empty name.
-SQLRETURN fetch(SQLHENV env, SQLUSMALLINT direction, std::array<SQLCHAR, kNameBuffer>& name) {
+SQLRETURN fetch(const DriverManager& odbc, SQLHENV env, SQLUSMALLINT direction,
+                std::array<SQLCHAR, kNameBuffer>& name) {
   std::array<SQLCHAR, kDescriptionBuffer> description{};
   SQLSMALLINT nameLength = 0;
   SQLSMALLINT descriptionLength = 0;
   name.fill(0);
-  return SQLDataSources(env, direction, name.data(), static_cast<SQLSMALLINT>(name.size()),
-                        &nameLength, description.data(),
-                        static_cast<SQLSMALLINT>(description.size()), &descriptionLength);
+  return odbc.dataSources(env, direction, name.data(), static_cast<SQLSMALLINT>(name.size()),
+                          &nameLength, description.data(),
+                          static_cast<SQLSMALLINT>(description.size()), &descriptionLength);
 }
 
 std::string nameText(const std::array<SQLCHAR, kNameBuffer>& name) {
@@ -57,21 +90,24 @@ std::string nameText(const std::array<SQLCHAR, kNameBuffer>& name) {
 }  // namespace
 
 OdbcSourceList DriverManagerSources::listDataSources() {
-  EnvironmentHandle env;
+  // Without the driver manager there is no environment to allocate.
+  DriverManager odbc;
+  if (!odbc.load()) return {OdbcStatus::CannotAllocate, {}};
+  EnvironmentHandle env(odbc);
   if (!env.valid()) return {OdbcStatus::CannotAllocate, {}};
   // unixODBC refuses the enumeration on an environment that has not declared
   // the ODBC version it speaks.
-  SQLSetEnvAttr(env.get(), SQL_ATTR_ODBC_VERSION,
-                reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(SQL_OV_ODBC3)), 0);
+  odbc.setEnvAttr(env.get(), SQL_ATTR_ODBC_VERSION,
+                  reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(SQL_OV_ODBC3)), 0);
 
   std::array<SQLCHAR, kNameBuffer> name{};
-  const SQLRETURN first = fetch(env.get(), SQL_FETCH_FIRST, name);
+  const SQLRETURN first = fetch(odbc, env.get(), SQL_FETCH_FIRST, name);
   if (first == SQL_ERROR || first == SQL_INVALID_HANDLE) return {OdbcStatus::FetchError, {}};
 
   OdbcSourceList list;
   for (std::string text = nameText(name); !text.empty(); text = nameText(name)) {
     list.names.push_back(std::move(text));
-    fetch(env.get(), SQL_FETCH_NEXT, name);
+    fetch(odbc, env.get(), SQL_FETCH_NEXT, name);
   }
   return list;
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "platform/base/build_info.h"
@@ -90,9 +91,11 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t ma
     }
     content.reserve(static_cast<std::size_t>(st.st_size));
   }
-  std::string chunk(64 * 1024, '\0');
+  // Uninitialised: read(2) fills what is used.
+  constexpr std::size_t kChunk = 64 * 1024;
+  const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
   for (;;) {
-    const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+    const ssize_t n = ::read(fd, chunk.get(), kChunk);
     if (n > 0) {
       // A file that grows while it is read is held to the limit too.
       if (content.size() + static_cast<std::size_t>(n) > maxBytes) {
@@ -100,7 +103,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t ma
         errno = EFBIG;
         return std::nullopt;
       }
-      content.append(chunk.data(), static_cast<std::size_t>(n));
+      content.append(chunk.get(), static_cast<std::size_t>(n));
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {

@@ -77,7 +77,8 @@ std::unique_ptr<TextReader> TextReader::open(const std::string& path) {
   return std::unique_ptr<TextReader>(new TextReader(fd));
 }
 
-TextReader::TextReader(int fd) : fd_(fd), buffer_(kBufferSize, '\0') {}
+TextReader::TextReader(int fd)
+    : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
 TextReader::~TextReader() {
   ::close(fd_);
@@ -88,7 +89,7 @@ bool TextReader::fill() {
   end_ = 0;
   if (eof_ || failed_) return false;
   for (;;) {
-    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    const ssize_t n = ::read(fd_, buffer_.get(), kBufferSize);
     if (n > 0) {
       end_ = static_cast<std::size_t>(n);
       return true;
@@ -108,7 +109,7 @@ bool TextReader::readLine(std::string& line, std::size_t capacity) {
   line.clear();
   if (capacity < 2) return false;
   const std::size_t limit = capacity - 1;
-  const char* const data = buffer_.data();
+  const char* const data = buffer_.get();
   while (line.size() < limit) {
     if (pos_ == end_ && !fill()) break;
     const char* const start = data + pos_;

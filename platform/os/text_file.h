@@ -44,7 +44,9 @@ class TextReader {
   bool fill();
 
   int fd_;
-  std::string buffer_;  // kBufferSize bytes; [pos_, end_) not yet read
+  // kBufferSize bytes, left uninitialised: read(2) fills what is used, so a
+  // small file touches one page of it, not sixteen. [pos_, end_) not yet read.
+  std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool eof_ = false;

@@ -87,7 +87,7 @@ TEST_P(Agreement, AnswersLandInTheTagsThatWereAnswered) {
     ASSERT_TRUE(compileTemplate(state, ui));
     ASSERT_EQ(state.paramCount, c.records);
     for (const auto& [ordinal, answer] : c.answers)
-      recordAt(state.paramList, ordinal)->answer = answer;
+      recordAt(state.paramList, ordinal)->setAnswer(answer);
     state.answers.messageText = c.messageText;
     ASSERT_TRUE(generateScript(state, ui));
   });

@@ -75,7 +75,7 @@ TEST(CompilerTest, AttributesAreReadInAnyOrderAndGroupsMadeOnce) {
   EXPECT_EQ(c.state.paramCount, static_cast<int>(std::size(expected)));
   EXPECT_EQ(c.state.todoFound, 0);
 
-  const TemplateParam* record = c.state.paramList.head.get();
+  const TemplateParam* record = c.state.paramList.head;
   int ordinal = 0;
   for (const ExpectedRecord& e : expected) {
     ++ordinal;
@@ -83,20 +83,20 @@ TEST(CompilerTest, AttributesAreReadInAnyOrderAndGroupsMadeOnce) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->ordinal, ordinal);
     EXPECT_EQ(record->kind, e.kind);
-    EXPECT_EQ(record->question, text(e.question));
-    EXPECT_EQ(record->help, text(e.help));
-    EXPECT_EQ(record->defaultValue, text(e.defaultValue));
+    EXPECT_EQ(record->question(), text(e.question));
+    EXPECT_EQ(record->help(), text(e.help));
+    EXPECT_EQ(record->defaultValue(), text(e.defaultValue));
     EXPECT_EQ(record->maxLength, e.maxLength);
     EXPECT_EQ(record->numericOnly, e.numericOnly);
     EXPECT_EQ(record->noEdit, e.noEdit);
     EXPECT_EQ(record->generateName, e.generateName);
-    EXPECT_EQ(record->choiceLabels, text(e.labels));
-    EXPECT_EQ(record->choiceValues, text(e.values));
-    EXPECT_EQ(record->option2Label, text(e.option2Label));
-    EXPECT_EQ(record->option2Value, text(e.option2Value));
-    EXPECT_EQ(record->answer, std::nullopt);
+    EXPECT_EQ(record->choiceLabels(), text(e.labels));
+    EXPECT_EQ(record->choiceValues(), text(e.values));
+    EXPECT_EQ(record->option2Label(), text(e.option2Label));
+    EXPECT_EQ(record->option2Value(), text(e.option2Value));
+    EXPECT_EQ(record->answer(), std::nullopt);
     EXPECT_EQ(record->selection, kNoSelection);
-    record = record->next.get();
+    record = record->next;
   }
   EXPECT_EQ(record, nullptr);
   EXPECT_TRUE(c.state.seen[static_cast<int>(ParamKind::SmtpConnection)]);

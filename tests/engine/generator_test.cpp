@@ -26,35 +26,35 @@ using test::readBytes;
 using test::TempFolder;
 
 void answerAllKinds(WizardState& state) {
-  for (TemplateParam* r = state.paramList.head.get(); r != nullptr; r = r->next.get()) {
+  for (TemplateParam* r = state.paramList.head; r != nullptr; r = r->next) {
     switch (r->kind) {
       case ParamKind::Text:
-        r->answer = "Alice";
+        r->setAnswer("Alice");
         break;
       case ParamKind::List:
         if (r->noEdit == 1) {
           r->selection = 1;
         } else {
-          r->answer = "Purple";  // typed by the user, not one of the items
+          r->setAnswer("Purple");  // typed by the user, not one of the items
         }
         break;
       case ParamKind::Option:
         r->selection = 2;
         break;
       case ParamKind::File:
-        r->answer = "/var/log/a.log";
+        r->setAnswer("/var/log/a.log");
         break;
       case ParamKind::Directory:
-        r->answer = "/tmp/out";
+        r->setAnswer("/tmp/out");
         break;
       case ParamKind::RunCommand:
-        r->answer = "notify --all";
+        r->setAnswer("notify --all");
         break;
       case ParamKind::WavFile:
-        r->answer = "ding.wav";
+        r->setAnswer("ding.wav");
         break;
       case ParamKind::Server:
-        r->answer = "SRV1";
+        r->setAnswer("SRV1");
         break;
       default:
         break;
@@ -95,8 +95,8 @@ void answerAllKinds(WizardState& state) {
 
 void answerLeftovers(WizardState& state) {
   // The List stays unanswered (selection -99999), and so does "c".
-  recordAt(state.paramList, 3)->answer = "/d";
-  recordAt(state.paramList, 4)->answer = "E answer";
+  recordAt(state.paramList, 3)->setAnswer("/d");
+  recordAt(state.paramList, 4)->setAnswer("E answer");
   state.answers.messageTitle = "Title";
 }
 

@@ -76,7 +76,7 @@ TEST(ParamListTest, RecordsAreAppendedInOrderWithFreshFields) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->ordinal, 1);
   EXPECT_EQ(first->selection, kNoSelection);
-  EXPECT_FALSE(first->question.has_value());
+  EXPECT_FALSE(first->question().has_value());
   EXPECT_EQ(recordAt(state.paramList, 3)->ordinal, 3);
   EXPECT_EQ(recordAt(state.paramList, 3), state.paramList.tail);
   // Positions of 1 or less give the first record; past the end none.
@@ -117,13 +117,13 @@ TEST(ParamListTest, ReleasingALongListDoesNotRecurse) {
   WizardState state;
   // Deep enough that releasing record by record through nested destructors
   // would exhaust the stack.
-  for (int i = 0; i < 500000; ++i) appendRecord(state).answer = "x";
+  for (int i = 0; i < 500000; ++i) appendRecord(state).setAnswer("x");
   state.releaseParamList();
   EXPECT_TRUE(state.paramList.empty());
   EXPECT_EQ(state.paramList.tail, nullptr);
   // The list can be built again after the release.
   appendRecord(state);
-  EXPECT_EQ(state.paramList.head.get(), state.paramList.tail);
+  EXPECT_EQ(state.paramList.head, state.paramList.tail);
 }
 
 TEST(WizardStateTest, ResetKeepsTheDomainAndWhatTheResetDoesNotOwn) {

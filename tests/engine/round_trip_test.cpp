@@ -21,9 +21,9 @@ TEST(RoundTripTest, AnswersInTheHeaderAreReadBackFromTheScript) {
   const auto run = test::runWithUi("", [&](ui::Ui& ui) {
     ASSERT_TRUE(compileTemplate(state, ui));
     ASSERT_EQ(state.paramCount, 4);
-    recordAt(state.paramList, 1)->answer = "SRV9";
-    recordAt(state.paramList, 2)->answer = "Spooler";
-    recordAt(state.paramList, 4)->answer = "Spooler";
+    recordAt(state.paramList, 1)->setAnswer("SRV9");
+    recordAt(state.paramList, 2)->setAnswer("Spooler");
+    recordAt(state.paramList, 4)->setAnswer("Spooler");
     state.answers.messageTitle = "Service down";
     ASSERT_TRUE(generateScript(state, ui));
 

@@ -37,13 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A failed compile leaves a half-made list for the caller to discard.
   if (!compiled) return 0;
   std::int32_t ordinal = 0;
-  for (const TemplateParam* r = state.paramList.head.get(); r; r = r->next.get()) {
+  for (const TemplateParam* r = state.paramList.head; r; r = r->next) {
     if (r->ordinal != ++ordinal) std::abort();
-    if (r->kind == ParamKind::List && (!r->choiceLabels || r->choiceLabels->empty())) std::abort();
-    if (r->kind == ParamKind::Option && (!r->choiceLabels || !r->option2Label)) std::abort();
+    if (r->kind == ParamKind::List && (!r->choiceLabels() || r->choiceLabels()->empty()))
+      std::abort();
+    if (r->kind == ParamKind::Option && (!r->choiceLabels() || !r->option2Label())) std::abort();
     const bool asks =
         r->kind == ParamKind::Text || r->kind == ParamKind::List || r->kind == ParamKind::Option;
-    if (asks && !r->question) std::abort();
+    if (asks && !r->question()) std::abort();
   }
   if (ordinal != state.paramCount) std::abort();
   return 0;

@@ -19,8 +19,8 @@ namespace {
 void fillAnswers(qv::wizard::WizardState& state) {
   using namespace qv::wizard;
   int n = 0;
-  for (TemplateParam* r = state.paramList.head.get(); r; r = r->next.get()) {
-    r->answer = "answer " + std::to_string(++n) + "\r\nsecond\nthird";
+  for (TemplateParam* r = state.paramList.head; r; r = r->next) {
+    r->setAnswer("answer " + std::to_string(++n) + "\r\nsecond\nthird");
     r->selection = n % 3 - 1;
   }
   AnswerStore& a = state.answers;
@@ -60,7 +60,7 @@ bool wellWritten(std::string_view text) {
 bool agrees(const qv::wizard::WizardState& state, std::string_view script) {
   using namespace qv::wizard;
   int n = 0;
-  for (const TemplateParam* r = state.paramList.head.get(); r; r = r->next.get()) {
+  for (const TemplateParam* r = state.paramList.head; r; r = r->next) {
     ++n;
     if (r->kind == ParamKind::Text &&
         script.find("answer " + std::to_string(n) + "\r\n") == std::string_view::npos) {

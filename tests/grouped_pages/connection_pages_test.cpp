@@ -15,16 +15,16 @@ using ConnectionPages = GroupedPages;
 using Answers = std::initializer_list<std::string_view>;
 
 TEST_F(ConnectionPages, ServerKeepsItsAnswerInItsRecordAndIgnoresDefault) {
-  param.defaultValue = "DEFAULTSRV";
+  param.setDefaultValue("DEFAULTSRV");
   Visit v = visit("PARAM-SERVER", fillScript("PARAM-SERVER", {}, {"ok"}, false));
   ASSERT_VISIT_RAN(v);
   EXPECT_TRUE(v.has(control(1014, "edit", "")));
   EXPECT_TRUE(v.has(warning(msg::kServerMissing)));
   EXPECT_TRUE(v.has(control(1044, "static", "Please enter the server you wish to access ...")));
   v = visit("PARAM-SERVER", fillScript("PARAM-SERVER", {{1014, std::string(1200, 's')}}));
-  EXPECT_EQ(param.answer, std::string(999, 's'));
-  param.answer = "DB01";
-  param.question = "Which database server ...";
+  EXPECT_EQ(param.answer(), std::string(999, 's'));
+  param.setAnswer("DB01");
+  param.setQuestion("Which database server ...");
   v = visit("PARAM-SERVER", lookScript("PARAM-SERVER"));
   EXPECT_TRUE(v.has(control(1014, "edit", "DB01")));
   EXPECT_TRUE(v.has(control(1044, "static", "Which database server ...")));

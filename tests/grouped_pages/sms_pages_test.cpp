@@ -225,8 +225,8 @@ TEST_F(SmsPages, SmtpGatewayChecksTheSenderBeforeTheRecipient) {
 }
 
 TEST_F(SmsPages, ApiIdIsRequiredAndTheLabelsAreTheResourceTexts) {
-  param.question = "A question of the tag ...";
-  param.help = "Help of the tag.";
+  param.setQuestion("A question of the tag ...");
+  param.setHelp("Help of the tag.");
   Visit v = visit("PARAM-SMS-API", fillScript("PARAM-SMS-API", {}, {"ok"}, false));
   ASSERT_VISIT_RAN(v);
   EXPECT_TRUE(v.has(warning(msg::kSmsApiIdMissing)));

@@ -1,10 +1,13 @@
 // What a person sees while the programs block: the browser's splash window
 // while the main dialog initialises, and the status line during the
 // browser's one-second waits with the page buttons pressed or disabled;
-// taken from the screen's pixels.
+// taken from the screen's pixels. And what the wizard puts on screen as it
+// starts, taken from the X server's events.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -108,6 +111,42 @@ TEST(Repaint, SplashStatusLineAndButtonStatesShowDuringWaits) {
   EXPECT_EQ(changed(after, summary), 0);
   session.keys("Escape");
   EXPECT_EQ(session.finish(), 0) << session.errors();
+}
+
+// The wizard's sequencer runs the pages from a command it posts to its own
+// START-WIZARD frame and hides that frame first: the frame is never put on
+// screen, so the welcome page is the first window and the start costs one
+// page's layout, not two. The windows mapped are the welcome page and the
+// quit question.
+TEST(Repaint, TheWizardsFirstWindowIsItsWelcomePage) {
+  if (!haveXTools() || std::system("command -v xev >/dev/null") != 0) {
+    GTEST_SKIP() << "Xvfb, xdotool, ImageMagick or xev is not installed";
+  }
+  XSession session;
+  ASSERT_TRUE(session.ready());
+  char pattern[] = "/tmp/qv-gtkmaps-XXXXXX";
+  const fs::path dir = ::mkdtemp(pattern);
+  const std::string events = (dir / "events.txt").string();
+  // xev watches the screen's top-level windows, a line at a time, and ends
+  // with the session's X server.
+  ASSERT_EQ(
+      std::system(("DISPLAY=" + session.display() +
+                   " timeout 60 stdbuf -oL xev -root -event substructure >" + events + " 2>&1 &")
+                      .c_str()),
+      0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  session.start({"qvscriptwizard", {}, "dialog START-WIZARD\nkey escape\nanswer yes\n", "", {}});
+  EXPECT_EQ(session.finish(), 0) << session.transcript() << session.errors();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string log = readFile(events);
+  int maps = 0;
+  for (std::size_t at = log.find("MapNotify"); at != std::string::npos;
+       at = log.find("MapNotify", at + 1)) {
+    ++maps;
+  }
+  EXPECT_EQ(maps, 2) << log;
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
 }
 
 }  // namespace

@@ -42,8 +42,15 @@ clean() {
   env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
     ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} "$@"
 }
+# The same, replacing the (sub)shell it runs in: a background job started
+# as "(clean_exec PROGRAM ...) &" is the program itself, so $! stops it.
+clean_exec() {
+  exec env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
+    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} "$@"
+}
 
 [ -f "$module" ] || fail "no GTK module at $module"
+[ -f "${module%.so}_web.so" ] || fail "no web view module beside $module"
 for program in qvscriptwizard qvbrowser qv-console-demo; do
   version=$(clean "$bin/$program" --version) || fail "$program --version failed"
   case $version in
@@ -82,11 +89,12 @@ run_wizard moved-along-xdg "$work/moved/bin/qvscriptwizard" XDG_DATA_DIRS="$work
 # sandbox.
 webkit="WEBKIT_DISABLE_COMPOSITING_MODE=1 WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1 NO_AT_BRIDGE=1"
 
-clean "$bin/qv-console-demo" --port 0 --log "$work/requests.log" > "$work/console.out" 2>&1 &
+(clean_exec "$bin/qv-console-demo" --port 0 --log "$work/requests.log") > "$work/console.out" 2>&1 &
 console_pid=$!
 port=""
 for _ in $(seq 1 50); do
-  port=$(sed -n 's|.*listening on http://127.0.0.1:\([0-9]*\)/.*|\1|p' "$work/console.out")
+  # The background job may not have created its output file yet.
+  port=$(sed -n 's|.*listening on http://127.0.0.1:\([0-9]*\)/.*|\1|p' "$work/console.out" 2>/dev/null || true)
   [ -n "$port" ] && break
   sleep 0.1
 done

@@ -40,7 +40,7 @@ TEST(ListPages, ChoosingAndTypingStoreWhatTheScriptReceives) {
     const PageRun run = runPage(dialog, p, "dialog " + dialog + "\n" + c.action + "\nclick 1010\n");
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_EQ(run.result, kPageNext);
-    EXPECT_EQ(p.answer, c.answer);
+    EXPECT_EQ(p.answer(), c.answer);
     EXPECT_EQ(p.selection, c.selection);
   }
 }
@@ -73,7 +73,7 @@ TEST(ListPages, ListsTheLabelsUpToTheFirstEmptyOne) {
 TEST(ListPages, OnlyTheNoEditPageShowsTheEarlierChoice) {
   // PARAM-LIST stores a text, never a selection, so it opens on its first entry.
   TemplateParam typed = listParam("Red,Green", "1,2", false);
-  typed.answer = "Blue";
+  typed.setAnswer("Blue");
   PageRun run = runPage("PARAM-LIST", typed, "dialog PARAM-LIST\n" + std::string(kCancel));
   EXPECT_TRUE(run.has(control(1013, "combo", "Red") + ",\"enabled\":true,\"visible\":true," +
                       items({"Red", "Green"}, 0)))
@@ -96,11 +96,11 @@ TEST(OptionPage, ChecksTheFirstOptionUntilTheSecondWasChosen) {
     TemplateParam p;
     p.kind = ParamKind::Option;
     p.ordinal = 1;
-    p.question = "Log it ...";
-    p.choiceLabels = "Yes";
-    p.choiceValues = "True";
-    p.option2Label = "No";
-    p.option2Value = "False";
+    p.setQuestion("Log it ...");
+    p.setChoiceLabels("Yes");
+    p.setChoiceValues("True");
+    p.setOption2Label("No");
+    p.setOption2Value("False");
     p.selection = c.selection;
     const PageRun run =
         runPage("PARAM-2OPTION", p, "dialog PARAM-2OPTION\n" + std::string(kCancel));
@@ -128,8 +128,8 @@ TEST(OptionPage, StoresTheCheckedOptionOnNextAndBack) {
     TemplateParam p;
     p.kind = ParamKind::Option;
     p.ordinal = 3;
-    p.choiceLabels = "Yes";
-    p.option2Label = "No";
+    p.setChoiceLabels("Yes");
+    p.setOption2Label("No");
     const PageRun run = runPage("PARAM-2OPTION", p, "dialog PARAM-2OPTION\n" + c.actions + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_EQ(p.selection, c.selection);

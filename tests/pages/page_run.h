@@ -40,7 +40,7 @@ inline TemplateParam textParam(int ordinal = 2) {
   TemplateParam p;
   p.kind = ParamKind::Text;
   p.ordinal = ordinal;
-  p.question = "What is the value ...";
+  p.setQuestion("What is the value ...");
   return p;
 }
 
@@ -48,9 +48,9 @@ inline TemplateParam listParam(std::string labels, std::string values, bool noEd
   TemplateParam p;
   p.kind = ParamKind::List;
   p.ordinal = 2;
-  p.question = "Which one ...";
-  p.choiceLabels = std::move(labels);
-  p.choiceValues = std::move(values);
+  p.setQuestion("Which one ...");
+  p.setChoiceLabels(std::move(labels));
+  p.setChoiceValues(std::move(values));
   p.noEdit = noEdit ? 1 : 0;
   return p;
 }

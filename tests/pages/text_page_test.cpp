@@ -28,7 +28,7 @@ TEST(TextPage, EmptyAnswerIsRefusedOnNextAndOnBack) {
         run.has(messageEvent(texts::kInformationMissing) +
                 ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\",\"buttons\":\"ok\""));
     EXPECT_EQ(run.result, button == 1010 ? kPageNext : kPageBack);
-    EXPECT_EQ(p.answer, "x");
+    EXPECT_EQ(p.answer(), "x");
   }
 }
 
@@ -48,9 +48,9 @@ TEST(TextPage, NumericOnlyTakesWhatAtolConvertsAndZeroItself) {
     EXPECT_EQ(run.has(messageEvent(texts::kNotNumeric)), !c.accepted);
     EXPECT_EQ(run.result, c.accepted ? kPageNext : kPageQuit);
     if (c.accepted) {
-      EXPECT_EQ(p.answer, std::string(c.value));
+      EXPECT_EQ(p.answer(), std::string(c.value));
     } else {
-      EXPECT_FALSE(p.answer.has_value());
+      EXPECT_FALSE(p.answer().has_value());
     }
   }
 }
@@ -84,7 +84,7 @@ TEST(TextPage, AnAnswerLongerThanTheFieldIsCutNotRefused) {
   TemplateParam p = textParam();
   const PageRun run = runPage(kDialog, p, enterScript(std::string(2500, 'z'), false));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_EQ(p.answer, std::string(1999, 'z'));
+  EXPECT_EQ(p.answer(), std::string(1999, 'z'));
 }
 
 TEST(TextPage, ShowsTheStoredAnswerElseTheDefaultElseNothing) {
@@ -98,8 +98,8 @@ TEST(TextPage, ShowsTheStoredAnswerElseTheDefaultElseNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     TemplateParam p = textParam();
-    p.defaultValue = c.defaultValue;
-    p.answer = c.answer;
+    p.setDefaultValue(c.defaultValue);
+    p.setAnswer(c.answer);
     const PageRun run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_TRUE(run.has(control(1006, "edit", c.shown))) << run.transcript;
@@ -108,11 +108,11 @@ TEST(TextPage, ShowsTheStoredAnswerElseTheDefaultElseNothing) {
 
 TEST(TextPage, ShowsQuestionAndHelpAndAnEmptyHelpWithoutOne) {
   TemplateParam p = textParam();
-  p.help = "Some help.";
+  p.setHelp("Some help.");
   PageRun run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
   EXPECT_TRUE(run.has(control(1044, "static", "What is the value ...")));
   EXPECT_TRUE(run.has(control(1043, "static", "Some help.")));
-  p.help.reset();
+  p.setHelp(std::nullopt);
   run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
   EXPECT_TRUE(run.has(control(1043, "static", "")));
 }
@@ -138,17 +138,17 @@ TEST(TextPage, CancelAsksAndNoKeepsTheEntries) {
                       "\"yesno\",\"answer\":\"no\""));
   EXPECT_TRUE(run.has("{\"event\":\"dump\"") && run.has(control(1006, "edit", "abc")));
   EXPECT_EQ(run.result, kPageNext);  // Enter presses "Next ->"
-  EXPECT_EQ(p.answer, "abc");
+  EXPECT_EQ(p.answer(), "abc");
 }
 
 TEST(TextPage, CancelConfirmedEndsWithQuitAndStoresNothing) {
   TemplateParam p = textParam();
-  p.answer = "before";
+  p.setAnswer("before");
   const PageRun run =
       runPage(kDialog, p, "dialog PARAM-TEXT\nset 1006 after\nclick 2\nanswer yes\n");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   EXPECT_EQ(run.result, kPageQuit);
-  EXPECT_EQ(p.answer, "before");
+  EXPECT_EQ(p.answer(), "before");
 }
 
 }  // namespace

@@ -85,14 +85,14 @@ TEST(FilePages, OpeningShowsAnswerGeneratedNameOrDefault) {
     SCOPED_TRACE(c.name);
     TemplateParam p = pathParam(c.page);
     p.generateName = c.generateName ? 1 : 0;
-    p.defaultValue = c.defaultValue;
-    p.answer = c.answer;
+    p.setDefaultValue(c.defaultValue);
+    p.setAnswer(c.answer);
     const PageRun run = runPage(
         c.page.dialog, p, "dialog " + std::string(c.page.dialog) + "\n" + std::string(kCancelPage));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_TRUE(run.has(control(c.page.field, "edit", c.shown))) << run.transcript;
     EXPECT_EQ(run.result, kPageQuit);
-    EXPECT_EQ(p.answer, c.answer);  // Cancel stores nothing
+    EXPECT_EQ(p.answer(), c.answer);  // Cancel stores nothing
   }
 }
 
@@ -132,8 +132,8 @@ TEST(FilePages, QuestionAndHelpReplaceTheResourceTextsButRunKeepsItsQuestion) {
     EXPECT_TRUE(plain.has(control(1043, "static", c.resourceHelp))) << plain.transcript;
 
     TemplateParam asked = pathParam(c.page);
-    asked.question = "Where should it go ...";
-    asked.help = "Our own help.";
+    asked.setQuestion("Where should it go ...");
+    asked.setHelp("Our own help.");
     const PageRun custom = runPage(c.page.dialog, asked, open);
     ASSERT_EQ(custom.exitCode, 0) << custom.transcript;
     EXPECT_TRUE(custom.has(
@@ -144,7 +144,7 @@ TEST(FilePages, QuestionAndHelpReplaceTheResourceTextsButRunKeepsItsQuestion) {
 
 TEST(FilePages, RunKeepsItsNoteAndExampleLines) {
   TemplateParam p = pathParam(kRun);
-  p.help = "Our own help.";
+  p.setHelp("Our own help.");
   const PageRun run = runPage("PARAM-RUN", p, "dialog PARAM-RUN\n" + std::string(kCancelPage));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   EXPECT_TRUE(run.has(control(1910, "icon", "134")));
@@ -162,7 +162,7 @@ TEST(FilePages, EmptyFieldIsRefusedOnNextAndBackWithThePagesOwnMessage) {
     for (const int button : {1010, 1034}) {
       SCOPED_TRACE(std::string(page.dialog) + " " + std::to_string(button));
       TemplateParam p = pathParam(page);
-      p.defaultValue = "x";  // shown, then emptied by the user
+      p.setDefaultValue("x");  // shown, then emptied by the user
       const std::string script = "dialog " + std::string(page.dialog) + "\nset " +
                                  std::to_string(page.field) + " \nclick " + std::to_string(button) +
                                  "\nanswer ok\nset " + std::to_string(page.field) +
@@ -172,7 +172,7 @@ TEST(FilePages, EmptyFieldIsRefusedOnNextAndBackWithThePagesOwnMessage) {
       EXPECT_TRUE(run.has(messageEvent(page.emptyMessage) +
                           ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""));
       EXPECT_EQ(run.result, button == 1010 ? kPageNext : kPageBack);
-      EXPECT_EQ(p.answer, "C:\\Data");
+      EXPECT_EQ(p.answer(), "C:\\Data");
     }
   }
 }
@@ -186,7 +186,7 @@ TEST(FilePages, GeneratedNameMustHaveItsPlaceholderReplaced) {
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   EXPECT_TRUE(run.has(messageEvent(kPlaceholderRefusal)));
   EXPECT_EQ(run.result, kPageNext);
-  EXPECT_EQ(p.answer, "C:\\Logs\\QVL-1000000.tmp");
+  EXPECT_EQ(p.answer(), "C:\\Logs\\QVL-1000000.tmp");
 }
 
 TEST(FilePages, PlaceholderInAnyCaseIsRefusedOnTheFilePageOnly) {
@@ -202,7 +202,7 @@ TEST(FilePages, PlaceholderInAnyCaseIsRefusedOnTheFilePageOnly) {
       ASSERT_EQ(run.exitCode, 0) << run.transcript;
       EXPECT_EQ(run.has(messageEvent(kPlaceholderRefusal)), refused);
       EXPECT_EQ(run.result, refused ? kPageQuit : kPageNext);
-      EXPECT_EQ(p.answer, refused ? std::nullopt : std::optional<std::string>(text));
+      EXPECT_EQ(p.answer(), refused ? std::nullopt : std::optional<std::string>(text));
     }
   }
 }
@@ -223,7 +223,7 @@ TEST(FilePages, OpenFileDialogsFillTheFieldAndCancelKeepsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.page.dialog));
     TemplateParam p = pathParam(c.page);
-    p.defaultValue = "typed";
+    p.setDefaultValue("typed");
     // Chosen, then a cancelled browse and a cancelled Cancel: the choice stays.
     const PageRun run = runPage(c.page.dialog, p,
                                 "dialog " + std::string(c.page.dialog) +
@@ -234,7 +234,7 @@ TEST(FilePages, OpenFileDialogsFillTheFieldAndCancelKeepsIt) {
         << run.transcript;
     EXPECT_TRUE(run.has(std::string(c.fileEvent) + ",\"answer\":null}"));
     EXPECT_EQ(run.result, kPageNext);
-    EXPECT_EQ(p.answer, "/srv/chosen.bin");
+    EXPECT_EQ(p.answer(), "/srv/chosen.bin");
   }
 }
 
@@ -247,14 +247,14 @@ TEST(FilePages, FolderBrowserFillsTheDirectoryFieldAndCancelKeepsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.answer));
     TemplateParam p = pathParam(kDirectory);
-    p.defaultValue = "C:\\Temp";
+    p.setDefaultValue("C:\\Temp");
     const PageRun run = runPage(
         "PARAM-DIRECTORY", p,
         "dialog PARAM-DIRECTORY\nclick 3\nfolder " + std::string(c.answer) + "\nclick 1010\n");
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_TRUE(
         run.has(R"({"event":"folder","title":"Please select the folder you wish to use ...")"));
-    EXPECT_EQ(p.answer, std::string(c.stored));
+    EXPECT_EQ(p.answer(), std::string(c.stored));
   }
 }
 
@@ -270,7 +270,7 @@ TEST(FilePages, PathIsCutTo1999Bytes) {
       TemplateParam p = pathParam(page);
       const PageRun run = runPage(page.dialog, p, setAndNext(page, std::string(c.typed, 'p')));
       ASSERT_EQ(run.exitCode, 0) << run.transcript;
-      EXPECT_EQ(p.answer, std::string(c.stored, 'p'));
+      EXPECT_EQ(p.answer(), std::string(c.stored, 'p'));
     }
   }
 }

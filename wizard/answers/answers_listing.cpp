@@ -35,8 +35,8 @@ std::string answersFileText(const std::vector<AnswerSlot>& slots, bool defaults,
     if (slot.record != page) {
       page = slot.record;
       comment(text, "Page: ", pageResourceFor(*page));
-      if (page->question) comment(text, "", *page->question);
-      if (page->help) comment(text, "Help: ", *page->help);
+      if (page->question()) comment(text, "", *page->question());
+      if (page->help()) comment(text, "Help: ", *page->help());
     }
     if (defaults) comment(text, "Default: ", slot.value);
     if (!slot.choices.empty()) {

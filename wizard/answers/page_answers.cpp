@@ -146,7 +146,7 @@ std::string resolveKey(const WizardState& state, std::string_view key) {
   const bool number = !key.empty() && std::all_of(key.begin(), key.end(),
                                                   [](char c) { return c >= '0' && c <= '9'; });
   const AnswerField* named = number ? nullptr : answerFieldNamed(key);
-  for (const TemplateParam* r = state.paramList.head.get(); r; r = r->next.get()) {
+  for (const TemplateParam* r = state.paramList.head; r; r = r->next) {
     if (number) {
       if (isKeyedByOrdinal(r->kind) && ordinalKey(*r) == key) return "#" + ordinalKey(*r);
       continue;
@@ -163,7 +163,7 @@ std::string resolveKey(const WizardState& state, std::string_view key) {
 
 std::vector<AnswerSlot> readAnswers(FormPlatform& platform, WizardState& state) {
   std::vector<AnswerSlot> slots;
-  for (TemplateParam* r = state.paramList.head.get(); r; r = r->next.get()) {
+  for (TemplateParam* r = state.paramList.head; r; r = r->next) {
     openPage(
         platform, state, *r,
         [&](ui::Dialog& dialog) {
@@ -198,7 +198,7 @@ std::vector<AnswerProblem> applyAnswers(FormPlatform& platform, WizardState& sta
     }
   }
 
-  for (TemplateParam* r = state.paramList.head.get(); r; r = r->next.get()) {
+  for (TemplateParam* r = state.paramList.head; r; r = r->next) {
     const std::span<const AnswerField> fields = answerFieldsOf(*r);
     if (fields.empty()) continue;
     auto givenFor = [&](const AnswerField& field) -> const Resolved* {

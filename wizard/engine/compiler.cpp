@@ -1,5 +1,6 @@
 #include "wizard/engine/compiler.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,20 +35,6 @@ std::string_view withoutLineFeed(std::string_view text) {
 
 bool asksQuestion(ParamKind kind) {
   return kind == ParamKind::Text || kind == ParamKind::List || kind == ParamKind::Option;
-}
-
-std::optional<std::string> ownedText(std::optional<std::string_view> text) {
-  if (!text) return std::nullopt;
-  return std::string(*text);
-}
-
-void appendJoined(std::optional<std::string>& joined, std::string_view item) {
-  if (joined) {
-    joined->push_back(',');
-    joined->append(item);
-  } else {
-    joined.emplace(item);
-  }
 }
 
 std::string_view tagTextAt(std::string_view tag) {
@@ -103,25 +90,51 @@ class TemplateCompiler {
 
   bool scanLine() {
     const std::string_view line = line_;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const char c = line[i];
-      if ((c == 'T' || c == 't') && startsWithNoCase(line.substr(i), kTodo)) {
-        state_.todoFound = 1;
-      } else if (c == '<' && startsWithNoCase(line.substr(i), kTagStart)) {
-        switch (handleTag(line.substr(i))) {
-          case TagOutcome::Ignored:
-            break;
-          case TagOutcome::Done:
-            if (findings_ != nullptr) noteSecondTag(line.substr(i + 1));
-            return true;  // one tag per line
-          case TagOutcome::Faulty:
-            if (findings_ == nullptr) return false;
-            note(true, fault_.message, fault_.tagText);
-            return true;  // the rest of the piece is not looked at, as if it stopped here
-        }
+    const char* const data = line.data();
+    // Tags are looked for at each "<"; the scan stops at the line's compiled
+    // tag, and a "TODO:" counts only before it.
+    std::size_t from = 0;
+    while (from < line.size()) {
+      const auto* open =
+          static_cast<const char*>(std::memchr(data + from, '<', line.size() - from));
+      if (open == nullptr) break;
+      const auto at = static_cast<std::size_t>(open - data);
+      from = at + 1;
+      if (!startsWithNoCase(line.substr(at), kTagStart)) continue;
+      noteTodo(line.substr(0, at));
+      switch (handleTag(line.substr(at))) {
+        case TagOutcome::Ignored:
+          break;
+        case TagOutcome::Done:
+          if (findings_ != nullptr) noteSecondTag(line.substr(at + 1));
+          return true;  // one tag per line
+        case TagOutcome::Faulty:
+          if (findings_ == nullptr) return false;
+          note(true, fault_.message, fault_.tagText);
+          return true;  // the rest of the piece is not looked at, as if it stopped here
       }
     }
+    noteTodo(line);
     return true;
+  }
+
+  // One "TODO:" anywhere in the template is enough; until one is found, each
+  // ":" is a candidate end of one.
+  void noteTodo(std::string_view text) {
+    if (state_.todoFound) return;
+    const char* const data = text.data();
+    std::size_t from = kTodo.size() - 1;
+    while (from < text.size()) {
+      const auto* colon =
+          static_cast<const char*>(std::memchr(data + from, ':', text.size() - from));
+      if (colon == nullptr) return;
+      const std::size_t at = static_cast<std::size_t>(colon - data);
+      if (startsWithNoCase(text.substr(at + 1 - kTodo.size()), kTodo)) {
+        state_.todoFound = 1;
+        return;
+      }
+      from = at + 1;
+    }
   }
 
   // A tag after the line's compiled one is never compiled, though the
@@ -166,37 +179,55 @@ class TemplateCompiler {
     const bool grouped = isGroupedKind(kind);
     if (grouped && state_.seen[static_cast<int>(kind)]) return TagOutcome::Done;
 
-    TemplateParam& record = appendRecord(state_);
+    // The texts are packed first: the record and its texts are allocated
+    // together. A List or Option tag without its items still leaves its
+    // record, without choices, before it fails.
+    texts_.clear();
+    if (attrs.question) texts_.add(TextSlot::Question, *attrs.question, " ...");
+    texts_.addIfPresent(TextSlot::Help, attrs.help);
+    texts_.addIfPresent(TextSlot::DefaultValue, attrs.defaultValue);
+    std::string_view fault;
+    if (kind == ParamKind::List) {
+      parseDataItems(attrs.data.value_or(std::string_view{}), items_);
+      labels_.clear();
+      values_.clear();
+      bool anyLabel = false;
+      for (const DataItem& item : items_) {
+        if (item.label.empty()) continue;
+        if (anyLabel) {
+          labels_.push_back(',');
+          values_.push_back(',');
+        }
+        anyLabel = true;
+        labels_.append(item.label);
+        values_.append(item.value);
+      }
+      if (anyLabel) {
+        texts_.add(TextSlot::ChoiceLabels, labels_);
+        texts_.add(TextSlot::ChoiceValues, values_);
+      } else {
+        fault = msg::kNoListData;
+      }
+    } else if (kind == ParamKind::Option) {
+      parseDataItems(attrs.data.value_or(std::string_view{}), items_);
+      if (items_.size() >= 2) {
+        texts_.add(TextSlot::ChoiceLabels, items_[0].label);
+        texts_.add(TextSlot::ChoiceValues, items_[0].value);
+        texts_.add(TextSlot::Option2Label, items_[1].label);
+        texts_.add(TextSlot::Option2Value, items_[1].value);
+      } else {
+        fault = msg::kTwoOptionsRequired;
+      }
+    }
+
+    TemplateParam& record = appendRecord(state_, &texts_);
     record.kind = kind;
     record.generateName = attrs.generateName ? 1 : 0;
     record.noEdit = attrs.noEdit ? 1 : 0;
     record.numericOnly = attrs.numericOnly ? 1 : 0;
     record.maxLength = attrs.maxLength ? atolText(*attrs.maxLength) : 0;
-    if (attrs.question) {
-      record.question.emplace(*attrs.question);
-      record.question->append(" ...");
-    }
-    record.help = ownedText(attrs.help);
-    record.defaultValue = ownedText(attrs.defaultValue);
-
-    if (kind == ParamKind::List) {
-      parseDataItems(attrs.data.value_or(std::string_view{}), items_);
-      for (const DataItem& item : items_) {
-        if (item.label.empty()) continue;
-        appendJoined(record.choiceLabels, item.label);
-        appendJoined(record.choiceValues, item.value);
-      }
-      if (!record.choiceLabels) return fail(msg::kNoListData, tagText);
-    } else if (kind == ParamKind::Option) {
-      parseDataItems(attrs.data.value_or(std::string_view{}), items_);
-      if (items_.size() < 2) return fail(msg::kTwoOptionsRequired, tagText);
-      record.choiceLabels.emplace(items_[0].label);
-      record.choiceValues.emplace(items_[0].value);
-      record.option2Label.emplace(items_[1].label);
-      record.option2Value.emplace(items_[1].value);
-    } else if (grouped) {
-      state_.seen[static_cast<int>(kind)] = true;
-    }
+    if (!fault.empty()) return fail(fault, tagText);
+    if (grouped) state_.seen[static_cast<int>(kind)] = true;
     return TagOutcome::Done;
   }
 
@@ -206,6 +237,9 @@ class TemplateCompiler {
   std::size_t lineLength_ = 0;
   std::string line_;
   std::vector<DataItem> items_;
+  PackedTextsBuilder texts_;
+  std::string labels_;
+  std::string values_;
   Fault fault_;
 };
 

@@ -61,7 +61,7 @@ class Progress {
 class ScriptGenerator {
  public:
   ScriptGenerator(const WizardState& state, os::TextWriter& out)
-      : answers_(state.answers), cursor_(state.paramList.head.get()), out_(out) {}
+      : answers_(state.answers), cursor_(state.paramList.head), out_(out) {}
 
   // Copies one line with its tags replaced; false once a write has failed.
   bool copyLine(std::string_view line) {
@@ -88,7 +88,7 @@ class ScriptGenerator {
   // so both agree on every tag: one with no attribute at all the compiler
   // ignored, so it is copied; of two "Type=" the later counts.
   const Replacement* match(std::string_view text) const {
-    const TagAttributes attrs = parseTagAttributes(text.substr(kTagStart.size()));
+    const TagType attrs = parseTagType(text.substr(kTagStart.size()));
     if (!attrs.anyPiece) return nullptr;
     // Only a tag that begins with "Type=" is recognised by its type name; the
     // name's first letter rules out most of the table before any full
@@ -124,10 +124,10 @@ class ScriptGenerator {
   const std::array<bool, 256> letters_ = nameLetters();
 
   bool write(std::string_view text) { return text.empty() || out_.write(text); }
-  bool writeOptional(const std::optional<std::string>& text) { return !text || write(*text); }
+  bool writeOptional(std::optional<std::string_view> text) { return !text || write(*text); }
 
   void advance() {
-    if (cursor_ != nullptr) cursor_ = cursor_->next.get();
+    if (cursor_ != nullptr) cursor_ = cursor_->next;
   }
 
   // The first tag of a group passes over the group's record.
@@ -152,7 +152,7 @@ class ScriptGenerator {
       case ReplacementSource::RecordAnswer:
         // With no record left there is nothing to write.
         if (cursor_ != nullptr) {
-          ok = writeOptional(cursor_->answer);
+          ok = writeOptional(cursor_->answer());
           advance();
         }
         break;
@@ -167,19 +167,17 @@ class ScriptGenerator {
     bool ok = true;
     switch (record.kind) {
       case ParamKind::Text:
-        ok = writeOptional(record.answer);
+        ok = writeOptional(record.answer());
         break;
       case ParamKind::List:
         if (record.noEdit == 1) {
-          const std::string_view values =
-              record.choiceValues ? std::string_view(*record.choiceValues) : std::string_view{};
-          ok = write(listItem(values, record.selection));
+          ok = write(listItem(record.choiceValues().value_or(""), record.selection));
         } else {
-          ok = writeOptional(record.answer);
+          ok = writeOptional(record.answer());
         }
         break;
       case ParamKind::Option:
-        ok = writeOptional(record.selection == 1 ? record.choiceValues : record.option2Value);
+        ok = writeOptional(record.selection == 1 ? record.choiceValues() : record.option2Value());
         break;
       default:
         return true;  // not a tag of this record: nothing written, the cursor stays

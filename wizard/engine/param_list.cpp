@@ -1,41 +1,76 @@
 #include "wizard/engine/param_list.h"
 
+#include <cstring>
+#include <new>
 #include <utility>
 
 namespace qv::wizard {
 
+namespace {
+
+// The arena's first chunk: a small template needs no more; a long one grows
+// the arena chunk by chunk.
+constexpr std::size_t kFirstArenaChunk = 4096;
+
+}  // namespace
+
 ParamList::ParamList(ParamList&& other) noexcept
-    : head(std::move(other.head)), tail(std::exchange(other.tail, nullptr)) {}
+    : head(std::exchange(other.head, nullptr)),
+      tail(std::exchange(other.tail, nullptr)),
+      arena_(std::move(other.arena_)) {}
 
 ParamList& ParamList::operator=(ParamList&& other) noexcept {
   if (this != &other) {
     clear();
-    head = std::move(other.head);
+    head = std::exchange(other.head, nullptr);
     tail = std::exchange(other.tail, nullptr);
+    arena_ = std::move(other.arena_);
   }
   return *this;
 }
 
-void ParamList::clear() {
-  // Each record is unlinked from its successor before it goes, so the
-  // release never nests one destructor inside another.
-  std::unique_ptr<TemplateParam> record = std::move(head);
-  while (record) record = std::move(record->next);
-  tail = nullptr;
+ParamList::~ParamList() {
+  clear();
 }
 
-TemplateParam& appendRecord(WizardState& state) {
-  auto record = std::make_unique<TemplateParam>();
-  record->ordinal = ++state.paramCount;
-  TemplateParam* added = record.get();
-  ParamList& list = state.paramList;
-  if (list.tail != nullptr) {
-    list.tail->next = std::move(record);
-  } else {
-    list.head = std::move(record);
+void ParamList::clear() {
+  // A record may hold a block of its own (a text set after compiling); the
+  // records themselves and the rest go with the arena.
+  for (TemplateParam* record = head; record != nullptr;) {
+    TemplateParam* following = record->next;
+    record->~TemplateParam();
+    record = following;
   }
-  list.tail = added;
-  return *added;
+  head = nullptr;
+  tail = nullptr;
+  if (arena_) arena_->release();
+}
+
+TemplateParam& ParamList::append(const PackedTextsBuilder* packed) {
+  if (!arena_) arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(kFirstArenaChunk);
+  const std::string_view texts =
+      packed != nullptr && packed->anyText() ? packed->block() : std::string_view{};
+  void* place = arena_->allocate(sizeof(TemplateParam) + texts.size(), alignof(TemplateParam));
+  auto* record = new (place) TemplateParam();
+  if (!texts.empty()) {
+    char* block = static_cast<char*>(place) + sizeof(TemplateParam);
+    std::memcpy(block, texts.data(), texts.size());
+    block[0] = static_cast<char>(BlockOwner::List);
+    record->texts_ = block;
+  }
+  if (tail != nullptr) {
+    tail->next = record;
+  } else {
+    head = record;
+  }
+  tail = record;
+  return *record;
+}
+
+TemplateParam& appendRecord(WizardState& state, const PackedTextsBuilder* texts) {
+  TemplateParam& record = state.paramList.append(texts);
+  record.ordinal = ++state.paramCount;
+  return record;
 }
 
 void copyText(std::optional<std::string>& field, const std::optional<std::string>& text,
@@ -49,9 +84,9 @@ void copyText(std::optional<std::string>& field, const std::optional<std::string
 }
 
 TemplateParam* recordAt(const ParamList& list, int n) {
-  TemplateParam* record = list.head.get();
+  TemplateParam* record = list.head;
   for (int position = 1; record != nullptr && position < n; ++position) {
-    record = record->next.get();
+    record = record->next;
   }
   return record;
 }

@@ -10,8 +10,9 @@
 namespace qv::wizard {
 
 // A record with every field zero or null, selection kNoSelection and the next
-// ordinal, appended at the end of the state's list.
-TemplateParam& appendRecord(WizardState& state);
+// ordinal, appended at the end of the state's list; with `texts`, the texts
+// built there.
+TemplateParam& appendRecord(WizardState& state, const PackedTextsBuilder* texts = nullptr);
 
 // Copies a text into a record field; with `asQuestion` " ..." is appended.
 // An absent text leaves the field null.

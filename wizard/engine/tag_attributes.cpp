@@ -1,20 +1,44 @@
 #include "wizard/engine/tag_attributes.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/base/text.h"
 
 namespace qv::wizard {
 namespace {
 
-// Calls `take` with every non-empty piece of `text` between separators.
-// (A plain loop: find_first_of searches the separator set once per byte.)
-template <typename IsSeparator, typename Take>
-void forEachPiece(std::string_view text, IsSeparator isSeparator, Take take) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && !isSeparator(text[i])) continue;
-    if (i > start) take(text.substr(start, i - start));
-    start = i + 1;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Flags the zero bytes of `word`: the lowest flag marks the first zero byte
+// exactly (flags above a zero byte may be false).
+constexpr std::uint64_t zeroBytes(std::uint64_t word) {
+  return (word - kEveryByte) & ~word & kHighBits;
+}
+
+// The position of the first of `Separators` in `text` at or after `from`, or
+// the text's size. Eight bytes at a time: tags are scanned twice per line of
+// a template, so this loop is the compiler's main cost.
+template <char... Separators>
+std::size_t findSeparator(std::string_view text, std::size_t from) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t i = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, sizeof word);
+      const std::uint64_t found =
+          (zeroBytes(word ^ (kEveryByte * static_cast<unsigned char>(Separators))) | ...);
+      if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
   }
+  for (; i < size; ++i) {
+    if (((data[i] == Separators) || ...)) return i;
+  }
+  return size;
 }
 
 bool endsAttribute(char c) {
@@ -22,6 +46,28 @@ bool endsAttribute(char c) {
 }
 bool endsItem(char c) {
   return c == ',' || c == '\n';
+}
+
+std::size_t findAttributeEnd(std::string_view text, std::size_t from) {
+  return findSeparator<';', '>', '\n'>(text, from);
+}
+std::size_t findItemEnd(std::string_view text, std::size_t from) {
+  return findSeparator<',', '\n'>(text, from);
+}
+
+// Calls `take` with every non-empty piece of `text` between separators.
+template <typename IsSeparator, typename FindEnd, typename Take>
+void forEachPiece(std::string_view text, IsSeparator isSeparator, FindEnd findEnd, Take take) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (isSeparator(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t end = findEnd(text, i);
+    take(text.substr(i, end - i));
+    i = end;
+  }
 }
 
 bool takeValue(std::string_view piece, std::string_view name,
@@ -35,7 +81,7 @@ bool takeValue(std::string_view piece, std::string_view name,
 
 TagAttributes parseTagAttributes(std::string_view text) {
   TagAttributes tag;
-  forEachPiece(text, endsAttribute, [&tag](std::string_view piece) {
+  forEachPiece(text, endsAttribute, findAttributeEnd, [&tag](std::string_view piece) {
     tag.anyPiece = true;
     // The names are tried in a fixed order and the first that fits decides;
     // names with different first letters cannot both fit, so the first letter
@@ -73,9 +119,35 @@ TagAttributes parseTagAttributes(std::string_view text) {
   return tag;
 }
 
+TagType parseTagType(std::string_view text) {
+  TagType tag;
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size && !tag.anyPiece; ++i) tag.anyPiece = !endsAttribute(text[i]);
+  if (!tag.anyPiece) return tag;
+  // A "Type=" piece is "type" right after a separator (or the start) and
+  // right before an "=": look at each "=" only.
+  constexpr std::string_view kName = "type";
+  const char* const data = text.data();
+  std::size_t from = kName.size();
+  while (from < size) {
+    const auto* equals = static_cast<const char*>(std::memchr(data + from, '=', size - from));
+    if (equals == nullptr) break;
+    const std::size_t at = static_cast<std::size_t>(equals - data);
+    from = at + 1;
+    if (at < kName.size()) continue;
+    const std::size_t start = at - kName.size();
+    if (start > 0 && !endsAttribute(data[start - 1])) continue;
+    if (!startsWithNoCase(text.substr(start), kName)) continue;
+    const std::size_t end = findAttributeEnd(text, from);
+    tag.type = text.substr(from, end - from);
+    from = end;
+  }
+  return tag;
+}
+
 void parseDataItems(std::string_view data, std::vector<DataItem>& items) {
   items.clear();
-  forEachPiece(data, endsItem, [&items](std::string_view item) {
+  forEachPiece(data, endsItem, findItemEnd, [&items](std::string_view item) {
     const std::size_t equals = item.find('=');
     DataItem parsed{item.substr(0, equals), {}};
     if (equals != std::string_view::npos) {

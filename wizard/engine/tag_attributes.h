@@ -26,6 +26,15 @@ struct TagAttributes {
 // included; a later repeat wins; unknown pieces are ignored.
 TagAttributes parseTagAttributes(std::string_view text);
 
+// What the generator needs of a tag, read exactly as parseTagAttributes
+// reads it: whether it has any piece, and its (last) "Type=" value. Cheaper,
+// as it only looks at the pieces that hold an "=".
+struct TagType {
+  bool anyPiece = false;
+  std::optional<std::string_view> type;
+};
+TagType parseTagType(std::string_view text);
+
 struct DataItem {
   std::string_view label;
   std::string_view value;  // the label when the item gives no value

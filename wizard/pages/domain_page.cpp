@@ -30,8 +30,8 @@ std::optional<std::string> directoryNameOf(std::string_view domain) {
 
 void DomainPage::fill(ui::Dialog& dialog) {
   const TemplateParam& p = param();
-  if (p.question) dialog.setText(ids::kQuestion, *p.question);
-  if (p.help) dialog.setText(ids::kHelp, *p.help);
+  if (p.question()) dialog.setText(ids::kQuestion, *p.question());
+  if (p.help()) dialog.setText(ids::kHelp, *p.help());
   showIfStored(dialog, ids::domain::kDomain, ctx().state.answers.domainName);
 }
 

@@ -22,10 +22,10 @@ FilePage::FilePage(WizardContext& ctx, TemplateParam& param) : PathPage(ctx, par
 
 std::string FilePage::initialText() const {
   const TemplateParam& p = param();
-  if (p.answer) return *p.answer;
+  if (p.answer()) return std::string(*p.answer());
   // A generated name wins over the default.
   if (p.generateName) return generatedTempName(ctx().ui().tickCount());
-  return p.defaultValue.value_or("");
+  return std::string(p.defaultValue().value_or(""));
 }
 
 std::optional<std::string_view> FilePage::refusal(const std::string& text) const {

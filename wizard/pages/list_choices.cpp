@@ -9,7 +9,7 @@ namespace qv::wizard {
 
 void fillChoiceList(ui::Dialog& dialog, int id, const TemplateParam& param) {
   dialog.clearItems(id);
-  std::string_view rest = param.choiceLabels ? std::string_view(*param.choiceLabels) : "";
+  std::string_view rest = param.choiceLabels().value_or("");
   while (!rest.empty()) {
     const std::size_t comma = rest.find(',');
     const std::string_view label = rest.substr(0, comma);

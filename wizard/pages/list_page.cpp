@@ -14,7 +14,7 @@ void ListPage::fill(ui::Dialog& dialog) {
 bool ListPage::accept(ui::Dialog& dialog) {
   std::string text = readText(dialog, ids::kListChoice);
   if (text.empty()) return refuse(texts::kInformationMissing);
-  param().answer = std::move(text);
+  param().setAnswer(text);
   return true;
 }
 

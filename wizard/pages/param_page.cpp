@@ -28,8 +28,8 @@ void ParamPage::onCommand(ui::Dialog& dialog, int id) {
 }
 
 void ParamPage::showQuestionAndHelp(ui::Dialog& dialog) const {
-  dialog.setText(ids::kQuestion, param_.question.value_or(""));
-  dialog.setText(ids::kHelp, param_.help.value_or(""));
+  dialog.setText(ids::kQuestion, param_.question().value_or(""));
+  dialog.setText(ids::kHelp, param_.help().value_or(""));
 }
 
 bool ParamPage::refuse(std::string_view message) const {

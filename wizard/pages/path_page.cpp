@@ -9,21 +9,21 @@ namespace qv::wizard {
 void PathPage::fill(ui::Dialog& dialog) {
   const TemplateParam& p = param();
   // An absent question or help leaves the resource's own text in place.
-  if (p.question && !traits_.keepsResourceQuestion) dialog.setText(ids::kQuestion, *p.question);
-  if (p.help) dialog.setText(ids::kHelp, *p.help);
+  if (p.question() && !traits_.keepsResourceQuestion) dialog.setText(ids::kQuestion, *p.question());
+  if (p.help()) dialog.setText(ids::kHelp, *p.help());
   dialog.setText(traits_.field, initialText());
 }
 
 std::string PathPage::initialText() const {
   const TemplateParam& p = param();
-  return p.answer ? *p.answer : p.defaultValue.value_or("");
+  return std::string(p.answer() ? *p.answer() : p.defaultValue().value_or(""));
 }
 
 bool PathPage::accept(ui::Dialog& dialog) {
   std::string text = readText(dialog, traits_.field);
   if (text.empty()) return refuse(traits_.emptyMessage);
   if (const auto message = refusal(text)) return refuse(*message);
-  param().answer = std::move(text);
+  param().setAnswer(text);
   return true;
 }
 

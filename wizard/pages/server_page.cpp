@@ -15,15 +15,15 @@ constexpr std::size_t kServerAnswerCapacity = 1000;
 // The field starts empty on the first visit, whatever Default= the tag has.
 void ServerPage::fill(ui::Dialog& dialog) {
   const TemplateParam& p = param();
-  if (p.question) dialog.setText(ids::kQuestion, *p.question);
-  if (p.help) dialog.setText(ids::kHelp, *p.help);
-  if (p.answer) dialog.setText(ids::server::kServer, *p.answer);
+  if (p.question()) dialog.setText(ids::kQuestion, *p.question());
+  if (p.help()) dialog.setText(ids::kHelp, *p.help());
+  if (p.answer()) dialog.setText(ids::server::kServer, *p.answer());
 }
 
 bool ServerPage::accept(ui::Dialog& dialog) {
   std::string server = readText(dialog, ids::server::kServer, kServerAnswerCapacity);
   if (server.empty()) return refuse(msg::kServerMissing);
-  param().answer = std::move(server);
+  param().setAnswer(server);
   return true;
 }
 

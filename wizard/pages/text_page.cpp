@@ -17,7 +17,7 @@ bool isNumeric(const std::string& text) {
 void TextPage::fill(ui::Dialog& dialog) {
   const TemplateParam& p = param();
   showQuestionAndHelp(dialog);
-  dialog.setText(ids::kTextAnswer, p.answer ? *p.answer : p.defaultValue.value_or(""));
+  dialog.setText(ids::kTextAnswer, p.answer() ? *p.answer() : p.defaultValue().value_or(""));
 }
 
 bool TextPage::accept(ui::Dialog& dialog) {
@@ -28,7 +28,7 @@ bool TextPage::accept(ui::Dialog& dialog) {
   if (p.maxLength > 0 && text.size() > static_cast<std::size_t>(p.maxLength)) {
     return refuse(formatText(texts::kTooLongFormat, p.maxLength));
   }
-  p.answer = std::move(text);
+  p.setAnswer(text);
   return true;
 }
 

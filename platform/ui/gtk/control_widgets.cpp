@@ -107,6 +107,15 @@ ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& unit
       gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
       // The template's width, not the text's unwrapped length, sizes it.
       gtk_label_set_max_width_chars(GTK_LABEL(label), std::max(1, w->width / units.x));
+      // A wrapping label with no width in characters measures its narrowest
+      // shape at width 0, a line per word, and Pango shapes the rest of the
+      // text again for every line: a paragraph costs quadratic time each
+      // time the dialog is sized. A width one character short of the box
+      // gives the same size (the box's own is larger) at a fraction of it.
+      if (units.labelChar > 0) {
+        const int chars = w->width * PANGO_SCALE / units.labelChar - 1;
+        if (chars > 0) gtk_label_set_width_chars(GTK_LABEL(label), chars);
+      }
       if (c.has(cs::kCenter)) gtk_label_set_justify(GTK_LABEL(label), GTK_JUSTIFY_CENTER);
       if (c.has(cs::kRight)) gtk_label_set_justify(GTK_LABEL(label), GTK_JUSTIFY_RIGHT);
       w->outer = w->inner = label;
@@ -232,8 +241,9 @@ ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& unit
       break;
     }
     case ControlKind::WebView:
-      w->web = std::make_unique<WebView>(*this, c.id());
-      w->outer = w->inner = w->web->widget();
+      w->web = createWebView(*this, c.id());
+      // Without WebKit the page stays blank; the dialog works on.
+      w->outer = w->inner = w->web ? w->web->widget() : gtk_label_new("");
       break;
   }
   gtk_widget_set_size_request(w->outer, w->width, w->height);

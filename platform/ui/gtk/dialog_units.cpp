@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+
 namespace qv::ui::gtk {
 
 std::string pangoFontFor(std::string_view /*font*/, int points) {
@@ -23,6 +25,12 @@ BaseUnits measureBaseUnits(const std::string& pangoFont) {
   // Rounded as the window system rounds: (width / 26 + 1) / 2.
   if (width > 0) units.x = (width / 26 + 1) / 2;
   if (height > 0) units.y = height;
+  if (PangoFontMetrics* metrics =
+          pango_context_get_metrics(context, description, pango_context_get_language(context))) {
+    units.labelChar = std::max(pango_font_metrics_get_approximate_char_width(metrics),
+                               pango_font_metrics_get_approximate_digit_width(metrics));
+    pango_font_metrics_unref(metrics);
+  }
   g_object_unref(layout);
   pango_font_description_free(description);
   g_object_unref(context);

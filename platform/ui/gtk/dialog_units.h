@@ -11,6 +11,10 @@ namespace qv::ui::gtk {
 struct BaseUnits {
   int x = 6;
   int y = 13;
+  // The width GTK gives a character when it sizes a label by characters:
+  // the wider of the font's approximate letter and digit widths, in Pango
+  // units; 0 when unknown.
+  int labelChar = 0;
   int toPixelsX(int units) const { return (units * x + 2) / 4; }
   int toPixelsY(int units) const { return (units * y + 4) / 8; }
 };

@@ -46,6 +46,7 @@ DialogWindow::~DialogWindow() {
   ++muted_;
   for (auto& [id, timer] : timers_) g_source_remove(timer->source);
   for (auto& posted : posted_) g_source_remove(posted->source);
+  if (deferredShow_) g_source_remove(deferredShow_);
   for (auto& w : controls_) w->web.reset();
   if (grabsInput_ && gtk_widget_has_grab(GTK_WIDGET(window_))) gtk_grab_remove(GTK_WIDGET(window_));
   gtk_widget_destroy(GTK_WIDGET(window_));
@@ -236,6 +237,10 @@ void DialogWindow::syncSystemMenu() {
 }
 
 void DialogWindow::setVisible(bool visible, GtkWindow* transientFor) {
+  if (deferredShow_) {
+    g_source_remove(deferredShow_);
+    deferredShow_ = 0;
+  }
   if (!visible) {
     if (grabsInput_ && gtk_widget_has_grab(GTK_WIDGET(window_)))
       gtk_grab_remove(GTK_WIDGET(window_));
@@ -254,6 +259,21 @@ void DialogWindow::setVisible(bool visible, GtkWindow* transientFor) {
     // The focus mark shows from the start, not only after the first Tab.
     gtk_window_set_focus_visible(window_, TRUE);
   }
+}
+
+void DialogWindow::showAfterPostedCommands(GtkWindow* transientFor) {
+  // Idle sources of one priority run in the order they were added.
+  deferredTransientFor_ = transientFor;
+  if (!deferredShow_) deferredShow_ = g_idle_add(onDeferredShow, this);
+}
+
+gboolean DialogWindow::onDeferredShow(gpointer data) {
+  auto* self = static_cast<DialogWindow*>(data);
+  self->deferredShow_ = 0;
+  if (self->dialog_.isVisible() && !self->dialog_.hasEnded()) {
+    self->setVisible(true, self->deferredTransientFor_);
+  }
+  return G_SOURCE_REMOVE;
 }
 
 void DialogWindow::paintNow() {
@@ -510,7 +530,7 @@ bool DialogWindow::screenshot(const std::string& path, std::string& error) {
 
 // --- the web view ---
 
-WebView* DialogWindow::webView(int id) {
+WebViewControl* DialogWindow::webView(int id) {
   ControlWidget* w = widget(id);
   return w ? w->web.get() : nullptr;
 }

@@ -13,7 +13,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/gtk/dialog_units.h"
-#include "platform/ui/gtk/web_view.h"
+#include "platform/ui/gtk/web_view_control.h"
 #include "platform/ui/ui.h"
 
 namespace qv::ui::gtk {
@@ -32,7 +32,7 @@ struct ControlWidget {
   GtkListStore* store = nullptr;
   GtkWidget* noneRadio = nullptr;  // unplaced member of the radio group: "none checked"
   std::vector<std::string> shownItems;
-  std::unique_ptr<WebView> web;
+  std::unique_ptr<WebViewControl> web;
   int width = 0;
   int height = 0;
   int dropHeight = 0;          // a combo box's template height, its list included
@@ -58,6 +58,11 @@ class DialogWindow final : public WebViewListener {
   void syncIcon();
   void syncSystemMenu();
   void setVisible(bool visible, GtkWindow* transientFor);
+  // Shows the window once the commands it posted to itself are handled, as
+  // a dialog's start-up messages come before its first paint: a dialog that
+  // hides itself in one is never laid out or drawn (the wizard's sequencer,
+  // whose frame would otherwise cost as much as the welcome page).
+  void showAfterPostedCommands(GtkWindow* transientFor);
   // Paints the dialog (or one control) at once, without dispatching input.
   void paintNow();
 
@@ -79,7 +84,7 @@ class DialogWindow final : public WebViewListener {
   void userClick(int id);
   void userCaret(int id, std::size_t start, std::size_t end);
   void userFollow(const std::string& url);  // the web view follows a link
-  WebView* webView(int id);
+  WebViewControl* webView(int id);
 
   // Saves a picture of the window as PNG; false with a reason.
   bool screenshot(const std::string& path, std::string& error);
@@ -136,6 +141,7 @@ class DialogWindow final : public WebViewListener {
   static void onMenuItem(GtkMenuItem*, gpointer);
   static gboolean onTimer(gpointer);
   static gboolean onPosted(gpointer);
+  static gboolean onDeferredShow(gpointer);
 
   Dialog& dialog_;
   GtkWindow* window_ = nullptr;
@@ -146,6 +152,8 @@ class DialogWindow final : public WebViewListener {
   std::vector<std::unique_ptr<ControlWidget>> controls_;
   std::map<int, std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<Posted>> posted_;
+  guint deferredShow_ = 0;
+  GtkWindow* deferredTransientFor_ = nullptr;
   std::vector<GtkWidget*> noneRadios_;
   int muted_ = 0;  // model-to-widget copying in progress: widget signals are not input
   bool shownOnce_ = false;

@@ -121,7 +121,14 @@ int GtkUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
   proc.onInit(*dialog);
   if (script_) script_->write(script::dialogEvent("open", *dialog));
   if (!dialog->hasEnded() && !quit_) {
-    if (dialog->isVisible()) window.setVisible(true, owner ? windowOf(*owner)->window() : nullptr);
+    if (dialog->isVisible()) {
+      GtkWindow* ownerWindow = owner ? windowOf(*owner)->window() : nullptr;
+      if (window.hasPostedCommands()) {
+        window.showAfterPostedCommands(ownerWindow);
+      } else {
+        window.setVisible(true, ownerWindow);
+      }
+    }
     if (script_) script_->dialogStarted(window);
     if (!dialog->hasEnded() && !quit_) g_main_loop_run(loop);
   }
@@ -249,21 +256,21 @@ void GtkUi::navigate(Dialog& dialog, int id, std::string_view url, std::string_v
     script_->write(o);
   }
   if (DialogWindow* w = windowOf(dialog)) {
-    if (WebView* view = w->webView(id)) view->navigate(url, headers);
+    if (WebViewControl* view = w->webView(id)) view->navigate(url, headers);
   }
 }
 
 void GtkUi::stopLoading(Dialog& dialog, int id) {
   if (script_) script_->write(Transcript::event("stop"));
   if (DialogWindow* w = windowOf(dialog)) {
-    if (WebView* view = w->webView(id)) view->stop();
+    if (WebViewControl* view = w->webView(id)) view->stop();
   }
 }
 
 void GtkUi::reload(Dialog& dialog, int id) {
   if (script_) script_->write(Transcript::event("reload"));
   if (DialogWindow* w = windowOf(dialog)) {
-    if (WebView* view = w->webView(id)) view->reload();
+    if (WebViewControl* view = w->webView(id)) view->reload();
   }
 }
 

@@ -12,29 +12,24 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/gtk/web_view_control.h"
+
 namespace qv::ui::gtk {
 
-class WebViewListener {
- public:
-  virtual ~WebViewListener() = default;
-  virtual void webViewNavigateError(int id) = 0;
-  virtual void webViewAddressChanged(int id, const std::string& url) = 0;
-};
-
-class WebView {
+class WebView final : public WebViewControl {
  public:
   WebView(WebViewListener& listener, int id);
-  ~WebView();
+  ~WebView() override;
   WebView(const WebView&) = delete;
   WebView& operator=(const WebView&) = delete;
 
-  GtkWidget* widget() { return GTK_WIDGET(view_); }
+  GtkWidget* widget() override { return GTK_WIDGET(view_); }
   // `headers`: header lines "Name:Value", separated by CR LF.
-  void navigate(std::string_view url, std::string_view headers);
+  void navigate(std::string_view url, std::string_view headers) override;
   // As after following a link: no extra headers.
-  void follow(std::string_view url);
-  void stop();
-  void reload();
+  void follow(std::string_view url) override;
+  void stop() override;
+  void reload() override;
 
  private:
   static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer self);

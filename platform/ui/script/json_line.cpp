@@ -8,9 +8,24 @@ namespace qv::ui::script {
 
 void appendJsonString(std::string& out, std::string_view text, TextEncoding encoding) {
   const std::string utf8 = toUtf8(text, encoding);  // valid UTF-8 from here on
+  const std::string_view t(utf8);
   out += '"';
-  for (const char ch : utf8) {
-    const auto c = static_cast<unsigned char>(ch);
+  for (std::size_t i = 0; i < t.size();) {
+    // Everything but the quote, the backslash and the control characters
+    // stays as it is; that is most of every transcript, so it is copied a
+    // run at a time.
+    std::size_t plain = i;
+    while (plain < t.size()) {
+      const auto c = static_cast<unsigned char>(t[plain]);
+      if (c < 0x20 || c == 0x7F || c == '"' || c == '\\') break;
+      ++plain;
+    }
+    if (plain > i) {
+      out.append(t.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(t[i++]);
     switch (c) {
       case '"':
         out += "\\\"";
@@ -27,14 +42,11 @@ void appendJsonString(std::string& out, std::string_view text, TextEncoding enco
       case '\t':
         out += "\\t";
         break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += ch;
-        }
+      default: {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", c);
+        out += buf;
+      }
     }
   }
   out += '"';
