@@ -4,12 +4,26 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "platform/base/text.h"
 
 namespace qv {
 namespace {
+
+// How many bytes at the start of `bytes` are ASCII, looked at eight at a
+// time: a template is mostly ASCII, and it is all read for the decision.
+std::size_t asciiRun(std::string_view bytes) {
+  std::size_t n = 0;
+  for (; n + 8 <= bytes.size(); n += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + n, sizeof word);
+    if (word & 0x8080808080808080ULL) break;
+  }
+  while (n < bytes.size() && static_cast<unsigned char>(bytes[n]) < 0x80) ++n;
+  return n;
+}
 
 constexpr std::string_view kUtf8 = "UTF-8";
 constexpr std::string_view kWindows1252 = "WINDOWS-1252";
@@ -133,11 +147,10 @@ void EncodingDetector::feed(std::string_view bytes) {
 
 void EncodingDetector::scan(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
-    if (static_cast<unsigned char>(bytes[at]) < 0x80) {
-      ++at;
-      ++consumed_;
-      continue;
-    }
+    const std::size_t ascii = asciiRun(bytes.substr(at));
+    at += ascii;
+    consumed_ += ascii;
+    if (at == bytes.size()) return;
     char32_t ch = 0;
     const std::size_t length = utf8SequenceAt(bytes, at, &ch);
     if (length == 0) {

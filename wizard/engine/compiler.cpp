@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/code_page.h"
 #include "platform/base/text.h"
 #include "platform/os/text_file.h"
 #include "wizard/engine/compile_report.h"
@@ -62,11 +63,21 @@ class TemplateCompiler {
   bool run(os::TextReader& reader) {
     while (reader.readLine(line_, kTemplateLineCapacity)) {
       ++state_.lineCount;
+      encoding_.feed(line_);
       if (!scanLine()) return false;
       if (findings_ != nullptr) countEditorLine();
     }
     if (findings_ != nullptr && lineLength_ > 0) endEditorLine();
     return true;
+  }
+
+  // The encoding of the template's bytes; after a fault the rest of the file
+  // is read for it, since the whole template decides.
+  // The fault's tag is a view of the line it was found on, which is kept.
+  TextEncoding encoding(os::TextReader& reader) {
+    std::string rest;
+    while (reader.readLine(rest, os::TextReader::kBufferSize)) encoding_.feed(rest);
+    return encoding_.result();
   }
 
   const Fault& fault() const { return fault_; }
@@ -241,6 +252,7 @@ class TemplateCompiler {
   std::string labels_;
   std::string values_;
   Fault fault_;
+  EncodingDetector encoding_;
 };
 
 void showReport(WizardState& state, ui::Ui& ui, const Fault& fault) {
@@ -255,15 +267,16 @@ void showReport(WizardState& state, ui::Ui& ui, const Fault& fault) {
 
 bool compileTemplate(WizardState& state, ui::Ui& ui) {
   state.todoFound = 0;
-  decideRunEncoding(state, ui, state.templatePath);
   auto reader = os::TextReader::open(state.templatePath);
   if (!reader) {
+    useRunEncoding(state, ui, TextEncoding::Windows1252);
     warn(ui, msg::kTemplateCannotOpen);
     return false;
   }
   state.lineCount = 0;
   TemplateCompiler compiler(state, nullptr);
   const bool compiled = compiler.run(*reader);
+  useRunEncoding(state, ui, compiler.encoding(*reader));
   // Part of a template is no template: a read error is told as the file
   // that cannot be read, never compiled as if the file ended there.
   if (reader->failed()) {
@@ -277,12 +290,13 @@ bool compileTemplate(WizardState& state, ui::Ui& ui) {
 
 bool checkTemplate(WizardState& state, std::vector<CompileFinding>& findings) {
   state.todoFound = 0;
-  state.textEncoding = encodingOfFile(state.templatePath);
+  state.textEncoding = TextEncoding::Windows1252;
   state.lineCount = 0;
   auto reader = os::TextReader::open(state.templatePath);
   if (!reader) return false;
   TemplateCompiler compiler(state, &findings);
   compiler.run(*reader);
+  state.textEncoding = compiler.encoding(*reader);
   return !reader->failed();
 }
 

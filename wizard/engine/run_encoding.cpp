@@ -15,8 +15,12 @@ TextEncoding encodingOfFile(const std::string& path) {
 }
 
 void decideRunEncoding(WizardState& state, ui::Ui& ui, const std::string& path) {
-  state.textEncoding = encodingOfFile(path);
-  ui.setTextEncoding(state.textEncoding);
+  useRunEncoding(state, ui, encodingOfFile(path));
+}
+
+void useRunEncoding(WizardState& state, ui::Ui& ui, TextEncoding encoding) {
+  state.textEncoding = encoding;
+  ui.setTextEncoding(encoding);
 }
 
 void forgetRunEncoding(WizardState& state, ui::Ui& ui) {

@@ -17,8 +17,11 @@ namespace qv::wizard {
 // file that cannot be read, which is then reported by whoever reads it next.
 TextEncoding encodingOfFile(const std::string& path);
 
-// Decides the run's encoding from the file at `path` and hands it to `ui`.
+// Decides the run's encoding from the file at `path` and hands it to `ui`
+// (the editing route; the compiler decides from the bytes it reads).
 void decideRunEncoding(WizardState& state, ui::Ui& ui, const std::string& path);
+// The run's encoding, once decided, kept in the state and handed to `ui`.
+void useRunEncoding(WizardState& state, ui::Ui& ui, TextEncoding encoding);
 // Back to the kit's rule before a template is chosen (the welcome page).
 void forgetRunEncoding(WizardState& state, ui::Ui& ui);
 
