@@ -49,7 +49,7 @@ void ScriptUi::fail(int line, const std::string& message) {
 }
 
 void ScriptUi::writeDialog(const char* event, const Dialog& dialog) {
-  transcript_.write(dialogEvent(event, dialog));
+  if (transcript_.enabled()) transcript_.write(dialogEvent(event, dialog));
 }
 
 // --- modal and modeless dialogs ---
@@ -374,6 +374,7 @@ void ScriptUi::dialogShown(Dialog& dialog, bool visible) {
 }
 
 void ScriptUi::repaint(Dialog& dialog, int id) {
+  if (!transcript_.enabled()) return;
   JsonObject o = Transcript::event("repaint", textEncoding());
   o.add("dialog", dialog.name());
   if (id != 0) {

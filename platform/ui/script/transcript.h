@@ -21,6 +21,9 @@ class Transcript {
   void write(const JsonObject& object);
   // After a failed run nothing more is written.
   void stop() { stopped_ = true; }
+  // Whether events are written at all: the largest (a dialog with all its
+  // controls) need not be built for a run without a transcript.
+  bool enabled() const { return out_ != nullptr && !stopped_; }
 
  private:
   std::FILE* out_;
