@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/os/temp_folder.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
@@ -43,12 +44,6 @@ class DesktopEncoding : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!haveXTools()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
-    char pattern[] = "/tmp/qv-gtkcodepage-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
   }
   // The text page of `templateBytes`, pictured with the focus on Next (no
   // blinking caret), in a folder of its own so that nothing else differs.
@@ -68,7 +63,8 @@ class DesktopEncoding : public ::testing::Test {
     EXPECT_EQ(run.exitCode, 0) << run.transcript << run.errors;
     return pixelsOf(picture);
   }
-  fs::path dir_;
+  os::test::TempFolder folder_;
+  const fs::path dir_{folder_.path()};
 };
 
 TEST_F(DesktopEncoding, AWindows1252PageShowsTheCharactersOfTheSameUtf8Page) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/os/temp_folder.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
@@ -46,14 +47,9 @@ class Fields : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!haveXTools()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
-    char pattern[] = "/tmp/qv-gtkfields-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
-  }
-  fs::path dir_;
+  os::test::TempFolder folder_;
+  const fs::path dir_{folder_.path()};
 };
 
 // An existing target opens on the completion page (Enter on FILE_EXISTS
@@ -110,18 +106,7 @@ TEST_F(Fields, ScriptFieldShowsBothScrollBarsScrollsSidewaysAndHasNoCaret) {
 // The smallest rectangle around the pixels that differ between two grabs
 // from row `fromY` down (above it a caret may blink).
 std::optional<Box> changedPart(const Picture& before, const Picture& after, int fromY) {
-  int left = after.width, top = after.height, right = -1, bottom = -1;
-  for (int y = fromY; y < after.height; ++y) {
-    for (int x = 0; x < after.width; ++x) {
-      if (before.at(x, y) == after.at(x, y)) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) return std::nullopt;
-  return Box{0, left, top, right - left + 1, bottom - top + 1};
+  return boundingBox(after, fromY, [&](int x, int y) { return before.at(x, y) != after.at(x, y); });
 }
 
 // The expression builder's list of place-markers (a drop-down list of 120

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "desktop_run.h"
+#include "tests/os/temp_folder.h"
 
 namespace qv::gtktest {
 namespace {
@@ -24,14 +25,9 @@ class DesktopRuns : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!haveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
-    char pattern[] = "/tmp/qv-gtkruns-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
-  }
-  fs::path dir_;
+  os::test::TempFolder folder_;
+  const fs::path dir_{folder_.path()};
 };
 
 TEST_F(DesktopRuns, WizardRunWritesTheSameScriptAndTranscript) {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "page_server.h"
+#include "tests/os/temp_folder.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
@@ -25,13 +26,7 @@ class Keyboard : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!haveXTools()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
-    char pattern[] = "/tmp/qv-gtkkeys-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
     std::ofstream(dir_ / "One.vbt") << kTemplate;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
   }
   // The wizard in `session`: the script opens the template and leaves every
   // dialog named in `pages` to the keyboard.
@@ -43,7 +38,8 @@ class Keyboard : public ::testing::Test {
                    dir_.string(),
                    {"XDG_DATA_DIRS=" + dir_.string()}});
   }
-  fs::path dir_;
+  os::test::TempFolder folder_;
+  const fs::path dir_{folder_.path()};
 };
 
 // Every page waits long enough for the keys.

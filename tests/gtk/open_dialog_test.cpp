@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/os/temp_folder.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
@@ -50,12 +51,6 @@ class OpenDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!haveXTools()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
-    char pattern[] = "/tmp/qv-gtkopen-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
   }
   // The wizard without a script, its chooser open; false when it did not
   // open.
@@ -89,7 +84,8 @@ class OpenDialog : public ::testing::Test {
     }
     return {};
   }
-  fs::path dir_;
+  os::test::TempFolder folder_;
+  const fs::path dir_{folder_.path()};
 };
 
 // A file selected in the list is opened with Enter, a double-click or the

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/os/temp_folder.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
@@ -124,8 +125,8 @@ TEST(Repaint, TheWizardsFirstWindowIsItsWelcomePage) {
   }
   XSession session;
   ASSERT_TRUE(session.ready());
-  char pattern[] = "/tmp/qv-gtkmaps-XXXXXX";
-  const fs::path dir = ::mkdtemp(pattern);
+  const os::test::TempFolder folder;
+  const fs::path dir = folder.path();
   const std::string events = (dir / "events.txt").string();
   // xev watches the screen's top-level windows, a line at a time, and ends
   // with the session's X server.

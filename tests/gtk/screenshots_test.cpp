@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "desktop_run.h"
+#include "tests/os/temp_folder.h"
 
 namespace qv::gtktest {
 namespace {
@@ -178,14 +179,9 @@ class Screenshots : public ::testing::Test {
   void SetUp() override {
     if (!haveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
     fs::create_directories(kShots);
-    char pattern[] = "/tmp/qv-gtkshots-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
-  }
-  fs::path dir_;
+  os::test::TempFolder folder_;
+  const fs::path dir_{folder_.path()};
 };
 
 TEST_F(Screenshots, EveryDialogOfTheWizard) {

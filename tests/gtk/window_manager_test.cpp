@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/os/temp_folder.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
@@ -102,18 +103,7 @@ constexpr int kFrameTitleHeight = 30;
 
 // The smallest rectangle that holds every pixel that is not black.
 std::optional<Box> drawnPart(const Picture& screen) {
-  int left = screen.width, top = screen.height, right = -1, bottom = -1;
-  for (int y = 0; y < screen.height; ++y) {
-    for (int x = 0; x < screen.width; ++x) {
-      if (screen.at(x, y).isBlack()) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) return std::nullopt;
-  return Box{0, left, top, right - left + 1, bottom - top + 1};
+  return boundingBox(screen, 0, [&](int x, int y) { return !screen.at(x, y).isBlack(); });
 }
 
 // Run without a script and without connection details, the browser warns
@@ -173,8 +163,8 @@ void expectTitleBarWithoutButtons(const Picture& screen, const Box& window,
 // button and no window menu's button.
 TEST(WindowManager, WizardPagesCentredWithCaptionNoButtonsAndNoWindowMenu) {
   if (!haveWindowManager()) GTEST_SKIP() << "openbox, Xvfb, xdotool or ImageMagick is missing";
-  char pattern[] = "/tmp/qv-gtkwm-XXXXXX";
-  const fs::path dir = ::mkdtemp(pattern);
+  const os::test::TempFolder folder;
+  const fs::path dir = folder.path();
   std::ofstream(dir / "One.vbt") << "strA = \"<PARAM:Type=Text;Question=First value>\"\n";
   XSession session(true);
   ASSERT_TRUE(session.ready());
@@ -266,8 +256,8 @@ TEST(WindowManager, QuestionSitsOverItsOwnerWithoutTitleBarButtons) {
 // the dialog as drawn, not a black picture.
 TEST(WindowManager, ScreenshotRightAfterTheDialogLineShowsIt) {
   if (!haveWindowManager()) GTEST_SKIP() << "openbox, Xvfb, xdotool or ImageMagick is missing";
-  char pattern[] = "/tmp/qv-gtkshot-XXXXXX";
-  const fs::path dir = ::mkdtemp(pattern);
+  const os::test::TempFolder folder;
+  const fs::path dir = folder.path();
   const std::string picture = (dir / "welcome.png").string();
   XSession session(true);
   ASSERT_TRUE(session.ready());

@@ -106,6 +106,22 @@ Box DialogArea::control(int x, int y, int w, int h) const {
   return box;
 }
 
+std::optional<Box> boundingBox(const Picture& picture, int fromY,
+                               const std::function<bool(int x, int y)>& marked) {
+  int left = picture.width, top = picture.height, right = -1, bottom = -1;
+  for (int y = fromY; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (!marked(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  return Box{0, left, top, right - left + 1, bottom - top + 1};
+}
+
 bool savePng(const Picture& picture, const Box& part, const std::string& file) {
   const std::string command =
       "convert -size " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +

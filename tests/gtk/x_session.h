@@ -4,6 +4,7 @@
 // extension (xdotool) and reads the screen's pixels.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ struct DialogArea {
   bool fits = false;  // the window is as big as the base units make it
   Box client;
 };
+
+// The smallest box around the pixels of `picture` from row `fromY` down
+// for which `marked(x, y)` holds; nullopt when there is none.
+std::optional<Box> boundingBox(const Picture& picture, int fromY,
+                               const std::function<bool(int x, int y)>& marked);
 
 // The PNG file of a part of a picture; false when it cannot be written.
 bool savePng(const Picture& picture, const Box& part, const std::string& file);
