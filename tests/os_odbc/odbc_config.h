@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/test_files.h"
+
 namespace qv::test {
 
 inline constexpr std::string_view kSqliteOdbcDriver =
@@ -36,8 +38,8 @@ class OdbcConfig {
     }
     write("odbc.ini", sources);
     write("user-odbc.ini", "");
-    ::setenv("ODBCSYSINI", folder_.c_str(), 1);
-    ::setenv("ODBCINI", (folder_ + "/user-odbc.ini").c_str(), 1);
+    qv::test::setEnvironment("ODBCSYSINI", folder_.c_str());
+    qv::test::setEnvironment("ODBCINI", (folder_ + "/user-odbc.ini").c_str());
   }
   ~OdbcConfig() {
     // Nothing defined once the test is over.
@@ -49,9 +51,8 @@ class OdbcConfig {
  private:
   struct Folder {
     Folder() {
-      std::string pattern = (std::filesystem::temp_directory_path() / "qv-odbc-XXXXXX").string();
-      if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-      path = pattern;
+      path = qv::test::makeTempFolder("qv-odbc-");
+      if (path.empty()) ADD_FAILURE() << "no temporary folder";
     }
     ~Folder() {
       std::error_code ignored;
