@@ -1,5 +1,8 @@
 #include "platform/os/odbc_sources.h"
 
+#ifdef _WIN32
+#include <windows.h>  // the ODBC headers of Windows build on its types
+#endif
 #include <sql.h>
 #include <sqlext.h>
 
