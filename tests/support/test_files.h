@@ -11,7 +11,8 @@
 namespace qv::test {
 
 // A new, empty folder in the system's temporary folder, named `prefix` and
-// six random letters; empty when none could be made.
+// six random letters; empty when none could be made. Written with "/" on
+// Windows too, so that a path put into a script line needs no escapes.
 inline std::string makeTempFolder(std::string_view prefix) {
   std::error_code error;
   const std::filesystem::path base = std::filesystem::temp_directory_path(error);
@@ -25,7 +26,7 @@ inline std::string makeTempFolder(std::string_view prefix) {
     for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
     const std::filesystem::path folder = base / name;
     // False when it existed already: try another name.
-    if (std::filesystem::create_directory(folder, error)) return folder.string();
+    if (std::filesystem::create_directory(folder, error)) return folder.generic_string();
     if (error) return {};
   }
   return {};
