@@ -1,0 +1,98 @@
+// Message boxes and the clipboard of the Windows backend under Wine (with
+// Xvfb): a box is owned by the focus window's dialog, shows the text and
+// title given, and answers with the button pressed; clipboard text comes
+// back byte for byte.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "platform/ui/win32/clipboard.h"
+#include "platform/ui/win32/message_box.h"
+
+namespace qv::ui::win32 {
+namespace {
+
+TEST(Win32Clipboard, TextComesBackByteForByte) {
+  for (const std::string& text : {std::string("<$$SERVER>"), std::string("two\r\nlines"),
+                                  std::string("caf\xe9"), std::string()}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(setClipboardText(text));
+    EXPECT_EQ(clipboardText(), text);
+  }
+}
+
+TEST(Win32MessageBox, IconsAndButtonsAreTheSystemsFlags) {
+  EXPECT_EQ(messageBoxFlags(MessageIcon::Warning, MessageButtons::Ok),
+            static_cast<unsigned>(MB_ICONWARNING | MB_OK));
+  EXPECT_EQ(messageBoxFlags(MessageIcon::Question, MessageButtons::YesNo),
+            static_cast<unsigned>(MB_ICONQUESTION | MB_YESNO));
+  EXPECT_EQ(messageBoxFlags(MessageIcon::Information, MessageButtons::OkCancel),
+            static_cast<unsigned>(MB_ICONINFORMATION | MB_OKCANCEL));
+  EXPECT_EQ(messageBoxFlags(MessageIcon::Error, MessageButtons::YesNoCancel),
+            static_cast<unsigned>(MB_ICONERROR | MB_YESNOCANCEL));
+  EXPECT_EQ(messageBoxFlags(MessageIcon::None, MessageButtons::Ok), 0u);
+}
+
+// What another thread saw of the box before it pressed a button.
+struct SeenBox {
+  std::wstring text;
+  HWND owner = nullptr;
+};
+
+// Waits for the box titled `title`, reads it and presses `button`.
+void pressWhenShown(const wchar_t* title, int button, SeenBox& seen, std::atomic<bool>& done) {
+  for (int i = 0; i < 200 && !done; ++i) {
+    if (HWND box = FindWindowW(L"#32770", title)) {
+      wchar_t text[256] = {};
+      GetDlgItemTextW(box, 0xFFFF, text, 256);  // the message's static control
+      seen.text = text;
+      seen.owner = GetWindow(box, GW_OWNER);
+      PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+      return;
+    }
+    Sleep(50);
+  }
+}
+
+TEST(Win32MessageBox, OwnedByTheFocusWindowsDialogAndAnsweredByItsButton) {
+  // A window with a focused child, as a page with the focus in a field.
+  HWND page = CreateWindowExW(0, L"#32770", L"Page", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                              nullptr, nullptr, nullptr);
+  ASSERT_NE(page, nullptr) << "no display? run under Xvfb (scripts/test-windows)";
+  HWND field = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, page, nullptr,
+                               nullptr, nullptr);
+  SetFocus(field);
+  ASSERT_EQ(GetFocus(), field);
+
+  const struct {
+    MessageButtons buttons;
+    int pressed;
+    MessageAnswer answer;
+  } cases[] = {{MessageButtons::YesNo, IDYES, MessageAnswer::Yes},
+               {MessageButtons::YesNo, IDNO, MessageAnswer::No},
+               {MessageButtons::Ok, IDOK, MessageAnswer::Ok},
+               {MessageButtons::OkCancel, IDCANCEL, MessageAnswer::Cancel}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pressed);
+    SetFocus(field);
+    SeenBox seen;
+    std::atomic<bool> done = false;
+    std::thread presser(pressWhenShown, L"Quorvel Scripting Wizard", c.pressed, std::ref(seen),
+                        std::ref(done));
+    const MessageAnswer answer =
+        showMessageBox("Are you sure you want to quit the Wizard ...?", "Quorvel Scripting Wizard",
+                       MessageIcon::Question, c.buttons);
+    done = true;
+    presser.join();
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(seen.text, L"Are you sure you want to quit the Wizard ...?");
+    EXPECT_EQ(seen.owner, page);
+  }
+  DestroyWindow(page);
+}
+
+}  // namespace
+}  // namespace qv::ui::win32
