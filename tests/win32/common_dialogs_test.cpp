@@ -1,7 +1,8 @@
-// Message boxes and the clipboard of the Windows backend under Wine (with
-// Xvfb): a box is owned by the focus window's dialog, shows the text and
-// title given, and answers with the button pressed; clipboard text comes
-// back byte for byte.
+// Message boxes, the open-file dialog and the clipboard of the Windows
+// backend under Wine (with Xvfb): a box is owned by the focus window's
+// dialog, shows the text and title given, and answers with the button
+// pressed; the open-file dialog gives the file typed into it, or nothing when
+// cancelled; clipboard text comes back byte for byte.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,6 +12,8 @@
 
 #include "platform/ui/win32/clipboard.h"
 #include "platform/ui/win32/message_box.h"
+#include "platform/ui/win32/open_file.h"
+#include "tests/os/temp_folder.h"
 
 namespace qv::ui::win32 {
 namespace {
@@ -92,6 +95,56 @@ TEST(Win32MessageBox, OwnedByTheFocusWindowsDialogAndAnsweredByItsButton) {
     EXPECT_EQ(seen.owner, page);
   }
   DestroyWindow(page);
+}
+
+TEST(Win32OpenFile, FiltersAreNulSeparatedPairs) {
+  const std::wstring list =
+      filterList({{"Script Templates (*.vbt)", "*.vbt"}, {"All Files (*.*)", "*.*"}});
+  EXPECT_EQ(list, std::wstring(L"Script Templates (*.vbt)\0*.vbt\0All Files (*.*)\0*.*\0\0", 52));
+}
+
+// Waits for the open-file dialog titled `title`, types `name` into its file
+// name field and presses `button`.
+void answerFileDialog(const wchar_t* title, std::wstring name, int button,
+                      std::atomic<bool>& done) {
+  for (int i = 0; i < 400 && !done; ++i) {
+    if (HWND dialog = FindWindowW(L"#32770", title)) {
+      Sleep(200);  // let it finish its initialisation
+      // The Explorer-style dialog's name field is a combo box (cmb13), the
+      // old style's an edit field (edt1).
+      HWND field = GetDlgItem(dialog, 0x47C);
+      if (!field) field = GetDlgItem(dialog, 0x480);
+      if (field) SetWindowTextW(field, name.c_str());
+      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+      return;
+    }
+    Sleep(50);
+  }
+}
+
+TEST(Win32OpenFile, GivesTheChosenFileOrNothingWhenCancelled) {
+  os::test::TempFolder folder;
+  std::string file = folder.write("Disk Space Check.vbt", "x");
+  for (char& c : file) c = c == '/' ? '\\' : c;
+  OpenFileRequest request;
+  request.title = "Please select the template file you wish to use";
+  request.filters = {{"Script Templates (*.vbt)", "*.vbt"}, {"All Files (*.*)", "*.*"}};
+  request.initialFolder = folder.path();
+
+  const struct {
+    int button;
+    std::optional<std::string> answer;
+  } cases[] = {{IDOK, file}, {IDCANCEL, std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    std::atomic<bool> done = false;
+    std::thread answerer(answerFileDialog, L"Please select the template file you wish to use",
+                         std::wstring(file.begin(), file.end()), c.button, std::ref(done));
+    const std::optional<std::string> chosen = showOpenFileDialog(request);
+    done = true;
+    answerer.join();
+    EXPECT_EQ(chosen, c.answer);
+  }
 }
 
 }  // namespace
