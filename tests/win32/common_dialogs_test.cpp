@@ -1,15 +1,19 @@
-// Message boxes, the open-file dialog and the clipboard of the Windows
-// backend under Wine (with Xvfb): a box is owned by the focus window's
-// dialog, shows the text and title given, and answers with the button
-// pressed; the open-file dialog gives the file typed into it, or nothing when
-// cancelled; clipboard text comes back byte for byte.
+// Message boxes, the open-file dialog, the folder browser and the clipboard
+// of the Windows backend under Wine (with Xvfb): a box is owned by the focus
+// window's dialog, shows the text and title given, and answers with the
+// button pressed; the open-file dialog gives the file typed into it and the
+// folder browser the folder selected in it, or nothing when cancelled;
+// clipboard text comes back byte for byte.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h:
+#include <shlobj.h>
 
 #include <atomic>
 #include <string>
 #include <thread>
 
+#include "platform/ui/win32/browse_folder.h"
 #include "platform/ui/win32/clipboard.h"
 #include "platform/ui/win32/message_box.h"
 #include "platform/ui/win32/open_file.h"
@@ -144,6 +148,47 @@ TEST(Win32OpenFile, GivesTheChosenFileOrNothingWhenCancelled) {
     done = true;
     answerer.join();
     EXPECT_EQ(chosen, c.answer);
+  }
+}
+
+// Waits for the folder browser, selects `folder` in it and presses `button`.
+void answerFolderBrowser(std::wstring folder, int button, std::atomic<bool>& done) {
+  for (int i = 0; i < 400 && !done; ++i) {
+    if (HWND dialog = FindWindowW(L"#32770", nullptr)) {
+      Sleep(500);  // the tree is filled after the dialog shows
+      SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+      return;
+    }
+    Sleep(50);
+  }
+}
+
+TEST(Win32BrowseFolder, GivesTheSelectedFolderOrNothingWhenCancelled) {
+  os::test::TempFolder folder;
+  std::string path = folder.path();
+  for (char& c : path) c = c == '/' ? '\\' : c;
+  const struct {
+    int button;
+    std::optional<std::string> answer;
+  } cases[] = {{IDOK, path}, {IDCANCEL, std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    std::atomic<bool> done = false;
+    std::thread answerer(answerFolderBrowser, std::wstring(path.begin(), path.end()), c.button,
+                         std::ref(done));
+    const std::optional<std::string> chosen =
+        showFolderBrowser("Please select the directory you wish to use ...");
+    done = true;
+    answerer.join();
+    ASSERT_EQ(chosen.has_value(), c.answer.has_value());
+    if (chosen) {
+      // Windows compares names without case.
+      EXPECT_EQ(CompareStringOrdinal(std::wstring(chosen->begin(), chosen->end()).c_str(), -1,
+                                     std::wstring(path.begin(), path.end()).c_str(), -1, TRUE),
+                CSTR_EQUAL)
+          << *chosen;
+    }
   }
 }
 

@@ -3,19 +3,9 @@
 #include <windows.h>
 
 #include "platform/os/win32/win32_text.h"
+#include "platform/ui/win32/focus_owner.h"
 
 namespace qv::ui::win32 {
-namespace {
-
-// The top-level window of the focus window: a box owned by a control would
-// be placed over the control, not over its dialog.
-HWND focusOwner() {
-  HWND focus = GetFocus();
-  return focus ? GetAncestor(focus, GA_ROOT) : nullptr;
-}
-
-}  // namespace
-
 unsigned messageBoxFlags(MessageIcon icon, MessageButtons buttons) {
   unsigned flags = 0;
   switch (icon) {

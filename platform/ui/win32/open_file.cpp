@@ -7,17 +7,12 @@
 #include <algorithm>
 
 #include "platform/os/win32/win32_text.h"
+#include "platform/ui/win32/focus_owner.h"
 
 namespace qv::ui::win32 {
 namespace {
 
 using os::win32::widen;
-
-// The window that has the focus owns the dialog, as it owns message boxes.
-HWND focusOwner() {
-  HWND focus = GetFocus();
-  return focus ? GetAncestor(focus, GA_ROOT) : nullptr;
-}
 
 }  // namespace
 
