@@ -1,6 +1,4 @@
 // qvscript answers and qvscript render.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +8,7 @@
 #include "cli/render_output.h"
 #include "cli/template_check.h"
 #include "platform/os/paths.h"
+#include "platform/os/private_file.h"
 #include "wizard/answers/answers_file.h"
 #include "wizard/answers/answers_listing.h"
 #include "wizard/answers/form_ui.h"
@@ -45,13 +44,12 @@ namespace {
 // bytes are the generator's own, and then copied out.
 bool generateToStandardOutput(wizard::WizardState& state, wizard::FormPlatform& platform,
                               std::ostream& out, std::ostream& err) {
-  std::string path = (std::filesystem::temp_directory_path() / "qvscript-XXXXXX").string();
-  const int fd = ::mkstemp(path.data());
-  if (fd < 0) {
+  const std::optional<std::string> temporary = os::createTemporaryFile("qvscript-");
+  if (!temporary) {
     err << "-: error: no temporary file for the script\n";
     return false;
   }
-  ::close(fd);
+  const std::string& path = *temporary;
   bool ok = generateInto(state, platform, path, "-", err);
   if (ok) {
     const std::optional<std::string> script = os::readWholeFile(path);

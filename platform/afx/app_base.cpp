@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/os/paths.h"
+
 namespace qv::afx {
 
 ProgramArguments programArguments(int argc, char** argv) {
@@ -15,8 +17,7 @@ ProgramArguments programArguments(int argc, char** argv) {
 }
 
 std::string appNameFromPath(std::string_view path) {
-  const std::size_t slash = path.find_last_of('/');
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string_view name = os::fileNameOf(path);
   // A leading dot names a hidden file; it starts no extension.
   if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) {
     name = name.substr(0, dot);

@@ -1,11 +1,16 @@
 #include "platform/os/odbc_sources.h"
 
-#include <dlfcn.h>
+#ifdef _WIN32
+#include <windows.h>  // the ODBC headers of Windows build on its types
+#endif
 #include <sql.h>
 #include <sqlext.h>
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "platform/os/shared_library.h"
 
 namespace qv::os {
 namespace {
@@ -19,7 +24,11 @@ constexpr std::size_t kDescriptionBuffer = 260;
 // the wizard would otherwise load it and the library it brings, for a page
 // most runs never show. dlopen hands back the library already loaded on
 // every later call.
+#ifdef _WIN32
+constexpr const char* kDriverManager = "odbc32.dll";
+#else
 constexpr const char* kDriverManager = "libodbc.so.2";
+#endif
 
 struct DriverManager {
   decltype(&SQLAllocHandle) allocHandle = nullptr;
@@ -29,7 +38,8 @@ struct DriverManager {
 
   // False when the library or one of its functions is missing.
   bool load() {
-    void* library = ::dlopen(kDriverManager, RTLD_NOW | RTLD_LOCAL);
+    std::string error;
+    void* library = loadLibrary(kDriverManager, error);
     if (library == nullptr) return false;
     return take(library, "SQLAllocHandle", allocHandle) &&
            take(library, "SQLFreeHandle", freeHandle) &&
@@ -40,7 +50,8 @@ struct DriverManager {
  private:
   template <typename Fn>
   static bool take(void* library, const char* name, Fn& fn) {
-    fn = reinterpret_cast<Fn>(::dlsym(library, name));
+    std::string error;
+    fn = reinterpret_cast<Fn>(findSymbol(library, name, error));
     return fn != nullptr;
   }
 };

@@ -4,14 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
-#include "platform/base/build_info.h"
 #include "platform/os/regular_file.h"
 
 namespace qv::os {
@@ -33,26 +30,9 @@ std::string programFolder() {
   return path;
 }
 
-std::vector<std::string> dataFolders(const std::string& programFolder, const char* xdgDataDirs) {
-  std::vector<std::string> folders;
-  auto add = [&folders](std::filesystem::path folder) {
-    std::string text = folder.lexically_normal().string();
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    if (std::find(folders.begin(), folders.end(), text) == folders.end()) {
-      folders.push_back(std::move(text));
-    }
-  };
-  if (!programFolder.empty())
-    add(std::filesystem::path(programFolder) / build::kDataFolderFromPrograms);
-  std::string_view dirs = xdgDataDirs ? xdgDataDirs : "";
-  if (dirs.empty()) dirs = "/usr/local/share/:/usr/share/";
-  while (!dirs.empty()) {
-    const std::size_t colon = dirs.find(':');
-    const std::string_view entry = dirs.substr(0, colon);
-    if (!entry.empty() && entry.front() == '/') add(std::string(entry));
-    dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
-  }
-  return folders;
+std::string_view fileNameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 std::vector<std::string> dataFolders() {

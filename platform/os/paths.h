@@ -14,6 +14,10 @@ namespace qv::os {
 // program's own path cannot be had.
 std::string programFolder();
 
+// The file part of a path: what follows its last separator ("/", and on
+// Windows "\" too); the whole path when it has none.
+std::string_view fileNameOf(std::string_view path);
+
 // The folders the programs look in for data, in this order: the data
 // folder of the installation the program belongs to (<program folder>/../
 // share, so an installation under any prefix and the build tree find their

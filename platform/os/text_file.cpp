@@ -1,14 +1,13 @@
 #include "platform/os/text_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
+#include "platform/os/file_replacement.h"
 #include "platform/os/regular_file.h"
 
 namespace qv::os {
@@ -26,45 +25,6 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     size -= static_cast<std::size_t>(n);
   }
   return true;
-}
-
-// A new file beside `target`, named after it and hidden; -1 when the folder
-// takes no new file. The mode is the usual 0666 less the umask.
-int createBeside(const std::string& target, std::string& name) {
-  const std::string folder = folderOf(target);
-  const std::size_t slash = target.rfind('/');
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  auto seed = static_cast<unsigned long long>(
-      std::chrono::steady_clock::now().time_since_epoch().count() ^ (::getpid() << 16));
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-    name = folder + "/." + base + "." + std::to_string(seed >> 40) + ".tmp";
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// `exists` tells whether a file stands at the target, whose content the
-// rename will replace.
-int openForReplacing(const std::string& path, std::string& target, std::string& temporary,
-                     bool& exists) {
-  target = followLinks(path);
-  struct stat st;
-  exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) return -1;
-  // The new file takes the old one's place by a rename, which the folder
-  // allows even for a file the user may not write: ask first.
-  if (exists && ::access(target.c_str(), W_OK) != 0) return -1;
-  const int fd = createBeside(target, temporary);
-  if (fd < 0) return -1;
-  if (exists) {
-    ::fchmod(fd, st.st_mode & 07777);
-    if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
-      // Only root may give a file away; the new script is then the user's.
-    }
-  }
-  return fd;
 }
 
 }  // namespace
@@ -170,7 +130,7 @@ std::unique_ptr<TextWriter> TextWriter::open(const std::string& path, Mode mode)
       fd = openRegularFile(path, O_WRONLY | O_CREAT | O_APPEND);
       break;
     case Mode::Replace:
-      fd = openForReplacing(path, target, temporary, replacesFile);
+      fd = openReplacement(path, target, temporary, replacesFile);
       break;
   }
   if (fd < 0) return nullptr;
@@ -192,7 +152,7 @@ TextWriter::~TextWriter() {
 }
 
 void TextWriter::discardTemporary() {
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) discardReplacement(temporary_);
   temporary_.clear();
 }
 
@@ -233,11 +193,11 @@ bool TextWriter::close() {
   // A script that replaces another must be on the disk before it takes the
   // old one's place, or a crash could leave neither. A new file risks
   // nothing that was there, so it is not made to wait for the disk.
-  if (syncBeforeRename_ && !failed_ && ::fsync(fd_) != 0) failed_ = true;
+  if (syncBeforeRename_ && !failed_ && !syncToDisk(fd_)) failed_ = true;
   if (::close(fd_) != 0) failed_ = true;
   fd_ = -1;
   if (!temporary_.empty()) {
-    if (!failed_ && ::rename(temporary_.c_str(), target_.c_str()) != 0) failed_ = true;
+    if (!failed_ && !putInPlace(temporary_, target_)) failed_ = true;
     if (failed_) {
       discardTemporary();
     } else {

@@ -1,13 +1,12 @@
 #include "platform/ui/backend_module.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/base/build_info.h"
 #include "platform/os/paths.h"
+#include "platform/os/shared_library.h"
 
 namespace qv::ui {
 namespace {
@@ -23,9 +22,9 @@ int callProgram(Platform* platform, void* context) {
   return (*call->main)(*platform, call->argc, call->argv);
 }
 
-int cannotLoad(const std::string& programName, const std::string& file) {
+int cannotLoad(const std::string& programName, const std::string& file, const std::string& reason) {
   std::fprintf(stderr, "%s: cannot load the backend module %s: %s\n", programName.c_str(),
-               file.c_str(), dlerror());
+               file.c_str(), reason.c_str());
   return kExitBadSetting;
 }
 
@@ -43,11 +42,11 @@ std::string backendModuleFolder() {
 int runOnBackendModule(const std::string& programName, const char* moduleFile,
                        const char* entryPoint, int argc, char** argv, const ProgramMain& main) {
   const std::string file = (std::filesystem::path(backendModuleFolder()) / moduleFile).string();
-  // Kept loaded to the end: GTK cannot be unloaded once initialised.
-  void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) return cannotLoad(programName, file);
-  auto entry = reinterpret_cast<QvBackendEntry>(dlsym(module, entryPoint));
-  if (!entry) return cannotLoad(programName, file);
+  std::string error;
+  void* module = os::loadLibrary(file, error);
+  if (!module) return cannotLoad(programName, file, error);
+  auto entry = reinterpret_cast<QvBackendEntry>(os::findSymbol(module, entryPoint, error));
+  if (!entry) return cannotLoad(programName, file, error);
   Call call{&main, argc, argv};
   return entry(programName.c_str(), &callProgram, &call);
 }

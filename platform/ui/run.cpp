@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/os/paths.h"
 #include "platform/ui/backend_module.h"
 #include "platform/ui/gtk/module_entry.h"
 #include "platform/ui/script/script_run.h"
@@ -17,8 +18,7 @@ namespace {
 
 std::string programName(int argc, char** argv) {
   if (argc < 1 || !argv[0]) return "program";
-  const char* slash = std::strrchr(argv[0], '/');
-  return slash ? slash + 1 : argv[0];
+  return std::string(os::fileNameOf(argv[0]));
 }
 
 bool hasDisplay() {

@@ -2,7 +2,9 @@
 // back unchanged.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "platform/os/paths.h"
 #include "tests/os/temp_folder.h"
@@ -90,11 +92,15 @@ TEST(AnswersFile, WritesEveryValueSoThatItReadsBackUnchanged) {
 TEST(AnswersFile, PrivateFileIsMadeOwnerOnlyAlsoWhenItExisted) {
   os::test::TempFolder dir;
   const std::string path = dir.write("answers.txt", "old and longer content\n");
+#ifndef _WIN32  // mode bits; tests/win32 checks the Windows file's security
   ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+#endif
   ASSERT_TRUE(writePrivateFile(path, "1 = new\n"));
+#ifndef _WIN32
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+#endif
   EXPECT_EQ(os::readWholeFile(path), "1 = new\n");
   EXPECT_FALSE(writePrivateFile(dir.path(), "x"));  // a folder is no file
 }

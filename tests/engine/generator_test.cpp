@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "tests/engine/engine_support.h"
+#ifndef _WIN32
 #include "tests/os/file_size_limit.h"
+#endif
 #include "wizard/engine/compiler.h"
 #include "wizard/engine/messages.h"
 #include "wizard/engine/param_list.h"
@@ -181,6 +183,9 @@ TEST(GeneratorTest, ProgressIsShownWhileWritingAndHiddenAfter) {
   }
 }
 
+// Full disks (RLIMIT_FSIZE), /dev/full and /proc/self/mem are POSIX; the
+// Windows build checks its file failures in tests/win32.
+#ifndef _WIN32
 TEST(GeneratorTest, FailuresAreToldAndReturned) {
   TempFolder temp;
   // More than the writer's buffer, so the full disk shows while copying and
@@ -231,6 +236,7 @@ TEST(GeneratorTest, FailuresAreToldAndReturned) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1)
       << "no temporary file is left";
 }
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace qv::wizard

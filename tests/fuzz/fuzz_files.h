@@ -2,22 +2,21 @@
 // removed at its end; the engine reads templates from files only.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/support/test_files.h"
+
 namespace qv::fuzz {
 
 class FuzzFiles {
  public:
   FuzzFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder_ = pattern;
+    folder_ = qv::test::makeTempFolder("qv-fuzz-");
+    if (folder_.empty()) std::abort();
   }
   ~FuzzFiles() {
     std::error_code ignored;

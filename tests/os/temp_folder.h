@@ -8,14 +8,15 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/test_files.h"
+
 namespace qv::os::test {
 
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-os-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
+    path_ = qv::test::makeTempFolder("qv-os-");
+    if (path_.empty()) ADD_FAILURE() << "no temporary folder";
   }
   ~TempFolder() {
     std::error_code ignored;
@@ -45,19 +46,9 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old, hadOld_ = true;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
+    qv::test::setEnvironment(name, value);
   }
-  ~ScopedEnv() {
-    if (hadOld_) {
-      ::setenv(name_.c_str(), old_.c_str(), 1);
-    } else {
-      ::unsetenv(name_.c_str());
-    }
-  }
+  ~ScopedEnv() { qv::test::setEnvironment(name_.c_str(), hadOld_ ? old_.c_str() : nullptr); }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
 

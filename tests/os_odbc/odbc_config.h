@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/test_files.h"
+
 namespace qv::test {
 
 inline constexpr std::string_view kSqliteOdbcDriver =
@@ -36,8 +38,10 @@ class OdbcConfig {
     }
     write("odbc.ini", sources);
     write("user-odbc.ini", "");
-    ::setenv("ODBCSYSINI", folder_.c_str(), 1);
-    ::setenv("ODBCINI", (folder_ + "/user-odbc.ini").c_str(), 1);
+#ifndef _WIN32
+    qv::test::setEnvironment("ODBCSYSINI", folder_.c_str());
+    qv::test::setEnvironment("ODBCINI", (folder_ + "/user-odbc.ini").c_str());
+#endif
   }
   ~OdbcConfig() {
     // Nothing defined once the test is over.
@@ -47,11 +51,25 @@ class OdbcConfig {
   OdbcConfig& operator=(const OdbcConfig&) = delete;
 
  private:
+#ifdef _WIN32
+  // Under Wine, odbc32 hands the calls to the host's unixODBC, which reads
+  // the host's environment, not this process's: scripts/test-windows names a
+  // host folder in ODBCSYSINI and ODBCINI before Wine starts, and the files
+  // are written there (a host path "/tmp/..." is reached through the drive
+  // that maps the host's root).
   struct Folder {
     Folder() {
-      std::string pattern = (std::filesystem::temp_directory_path() / "qv-odbc-XXXXXX").string();
-      if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-      path = pattern;
+      const char* host = std::getenv("ODBCSYSINI");
+      if (!host || !*host) ADD_FAILURE() << "ODBCSYSINI names no folder: run scripts/test-windows";
+      path = host ? host : "";
+    }
+    std::string path;
+  };
+#else
+  struct Folder {
+    Folder() {
+      path = qv::test::makeTempFolder("qv-odbc-");
+      if (path.empty()) ADD_FAILURE() << "no temporary folder";
     }
     ~Folder() {
       std::error_code ignored;
@@ -59,6 +77,7 @@ class OdbcConfig {
     }
     std::string path;
   };
+#endif
   static const Folder& processFolder() {
     static const Folder folder;
     return folder;

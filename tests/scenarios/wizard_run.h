@@ -18,6 +18,7 @@
 #include "platform/ui/script/json_line.h"
 #include "platform/ui/script/script_run.h"
 #include "tests/scenarios/message_hook.h"
+#include "tests/support/test_files.h"
 #include "wizard/shell/environment.h"
 #include "wizard/shell/wizard_program.h"
 
@@ -75,9 +76,8 @@ struct WizardRun {
 class WizardHarness {
  public:
   WizardHarness() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-wizard-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    root_ = pattern;
+    root_ = qv::test::makeTempFolder("qv-wizard-");
+    if (root_.empty()) ADD_FAILURE() << "no temporary folder";
     std::filesystem::create_directories(root_ + "/program");
     std::filesystem::create_directories(root_ + "/share");
     write("program/Dummy.htm", "<html></html>\n");

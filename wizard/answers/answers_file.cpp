@@ -1,13 +1,9 @@
 #include "wizard/answers/answers_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "platform/base/text.h"
-#include "platform/os/regular_file.h"
+#include "platform/os/private_file.h"
 
 namespace qv::wizard {
 namespace {
@@ -151,21 +147,7 @@ std::string answerLineText(std::string_view key, std::string_view value) {
 }
 
 bool writePrivateFile(const std::string& path, std::string_view text) {
-  const int fd = os::openRegularFile(path, O_WRONLY | O_CREAT, 0600);
-  if (fd < 0) return false;
-  // The mode of open(2) counts only for a new file; an old one is made
-  // private before what it held is replaced.
-  bool ok = ::fchmod(fd, 0600) == 0 && ::ftruncate(fd, 0) == 0;
-  while (ok && !text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return ::close(fd) == 0 && ok;
+  return os::writePrivateFile(path, text);
 }
 
 std::string answersTextForRun(std::string_view fileText, TextEncoding run) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/os/memory_stream.h"
 #include "platform/os/paths.h"
 #include "platform/ui/script/script.h"
 #include "platform/ui/script/script_failure.h"
@@ -111,14 +112,10 @@ bool readScriptSettings(ScriptSettings& settings, std::string& error) {
 ScriptedResult runScriptText(std::string_view script, const ScriptedProgram& program,
                              ScriptSettings settings) {
   settings.script = std::string(script);
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* memory = open_memstream(&buffer, &size);
+  os::MemoryStream memory;
   ScriptedResult result;
-  result.exitCode = runScripted(settings, memory, program);
-  std::fclose(memory);
-  result.transcript.assign(buffer, size);
-  std::free(buffer);
+  result.exitCode = runScripted(settings, memory.file(), program);
+  result.transcript = memory.take();
   return result;
 }
 

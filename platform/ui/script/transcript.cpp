@@ -1,8 +1,7 @@
 #include "platform/ui/script/transcript.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -20,7 +19,7 @@ void Transcript::write(const JsonObject& object) {
   // that did. Windows and loops are in the middle of things: leave at once.
   std::fprintf(stderr, "cannot write the transcript: %s\n", std::strerror(errno));
   std::fflush(stderr);
-  ::_exit(2);
+  std::_Exit(2);
 }
 
 }  // namespace qv::ui::script

@@ -1,0 +1,80 @@
+// The SMTP probe on Windows Sockets: started for each probe, asking for
+// version 1.1 as the search always has, and released after it.
+#include "platform/os/smtp_probe.h"
+
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace qv::os {
+namespace {
+
+class SocketsStarted {
+ public:
+  SocketsStarted() {
+    WSADATA data{};
+    const bool started = WSAStartup(MAKEWORD(1, 1), &data) == 0;
+    // A system that agrees on another version is of no use to the search.
+    ready_ = started && LOBYTE(data.wVersion) == 1 && HIBYTE(data.wVersion) == 1;
+    if (started && !ready_) WSACleanup();
+  }
+  ~SocketsStarted() {
+    if (ready_) WSACleanup();
+  }
+  SocketsStarted(const SocketsStarted&) = delete;
+  SocketsStarted& operator=(const SocketsStarted&) = delete;
+  bool ready() const { return ready_; }
+
+ private:
+  bool ready_ = false;
+};
+
+std::optional<sockaddr_in> firstIpv4Address(std::string_view host) {
+  // A name with a NUL in it would be looked up as its first part; an empty
+  // one would be taken for this machine.
+  if (host.empty() || host.find('\0') != std::string_view::npos) return std::nullopt;
+  const std::string name(host);
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(name.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) {
+    return std::nullopt;
+  }
+  std::optional<sockaddr_in> address;
+  if (found->ai_addr != nullptr && found->ai_addr->sa_family == AF_INET) {
+    sockaddr_in first{};
+    std::memcpy(&first, found->ai_addr,
+                std::min<std::size_t>(sizeof first, static_cast<std::size_t>(found->ai_addrlen)));
+    address = first;
+  }
+  freeaddrinfo(found);
+  return address;
+}
+
+}  // namespace
+
+SmtpProbeResult probeSmtpServer(std::string_view host, int port) {
+  const SocketsStarted sockets;
+  if (!sockets.ready()) return SmtpProbeResult::NoSocket;
+  std::optional<sockaddr_in> address = firstIpv4Address(host);
+  if (!address) return SmtpProbeResult::NotResolved;
+  // Port 0 or one beyond 16 bits names no service; htons would wrap it.
+  if (port < 1 || port > 65535) return SmtpProbeResult::NotConnected;
+  address->sin_family = AF_INET;
+  address->sin_port = htons(static_cast<std::uint16_t>(port));
+
+  const SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
+  if (s == INVALID_SOCKET) return SmtpProbeResult::NoSocket;
+  const bool connected =
+      connect(s, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+  closesocket(s);
+  return connected ? SmtpProbeResult::Connected : SmtpProbeResult::NotConnected;
+}
+
+}  // namespace qv::os
