@@ -1,12 +1,10 @@
 #include "platform/base/code_page.h"
 
-#include <iconv.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
+#include "platform/base/code_page_converter.h"
 #include "platform/base/text.h"
 
 namespace qv {
@@ -25,11 +23,8 @@ std::size_t asciiRun(std::string_view bytes) {
   return n;
 }
 
-constexpr std::string_view kUtf8 = "UTF-8";
-constexpr std::string_view kWindows1252 = "WINDOWS-1252";
-
-// glibc's WINDOWS-1252 refuses the bytes that Windows leaves undefined;
-// Windows itself maps them to the C1 controls of the same number.
+// A converter may refuse the bytes that Windows leaves undefined (glibc's
+// does); Windows itself maps them to the C1 controls of the same number.
 bool isUndefinedIn1252(unsigned value) {
   return value == 0x81 || value == 0x8D || value == 0x8F || value == 0x90 || value == 0x9D;
 }
@@ -41,61 +36,18 @@ bool isAscii(std::string_view text) {
   return true;
 }
 
-struct IconvCloser {
-  void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
-};
-using Converter = std::unique_ptr<void, IconvCloser>;
-
-Converter openConverter(std::string_view to, std::string_view from) {
-  const iconv_t cd = iconv_open(std::string(to).c_str(), std::string(from).c_str());
-  const auto failed = reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
-  return Converter(cd == failed ? nullptr : cd);
-}
-
-// Converts as far as iconv can, then calls `onRefused(text, at, out)` for the
-// input iconv refuses (an invalid or unrepresentable sequence); it appends
-// what stands for that input and returns how many bytes it took.
-template <typename OnRefused>
-std::string convert(std::string_view text, std::string_view to, std::string_view from,
-                    OnRefused onRefused) {
-  std::string out;
-  const Converter converter = openConverter(to, from);
-  if (!converter) {
-    // No converter (a C library without the code page): each byte as refused.
-    for (std::size_t at = 0; at < text.size();) at += onRefused(text, at, out);
-    return out;
-  }
-  const auto cd = static_cast<iconv_t>(converter.get());
-  std::size_t at = 0;
-  char buffer[1024];
-  while (at < text.size()) {
-    char* in = const_cast<char*>(text.data() + at);
-    std::size_t inLeft = text.size() - at;
-    char* next = buffer;
-    std::size_t outLeft = sizeof buffer;
-    const std::size_t done = iconv(cd, &in, &inLeft, &next, &outLeft);
-    const int error = errno;
-    out.append(buffer, static_cast<std::size_t>(next - buffer));
-    at = text.size() - inLeft;
-    if (done != static_cast<std::size_t>(-1) || error == E2BIG) continue;
-    // EILSEQ, or EINVAL for a sequence cut off by the end of the text.
-    at += onRefused(text, at, out);
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string toUtf8(std::string_view text, TextEncoding encoding) {
   if (isAscii(text)) return std::string(text);
   if (encoding == TextEncoding::Windows1252) {
-    return convert(text, kUtf8, kWindows1252,
-                   [](std::string_view in, std::size_t at, std::string& out) -> std::size_t {
-                     // Only the undefined bytes are refused; any other byte
-                     // would be a converter missing, and shows as Latin-1.
-                     appendUtf8(out, static_cast<unsigned char>(in[at]));
-                     return 1;
-                   });
+    return convertFromWindows1252(
+        text, [](std::string_view in, std::size_t at, std::string& out) -> std::size_t {
+          // Only the undefined bytes are refused; any other byte
+          // would be a converter missing, and shows as Latin-1.
+          appendUtf8(out, static_cast<unsigned char>(in[at]));
+          return 1;
+        });
   }
   std::string out;
   for (std::size_t at = 0; at < text.size();) {
@@ -112,17 +64,17 @@ std::string toUtf8(std::string_view text, TextEncoding encoding) {
 
 std::string fromUtf8(std::string_view utf8, TextEncoding encoding) {
   if (encoding == TextEncoding::Utf8 || isAscii(utf8)) return std::string(utf8);
-  return convert(utf8, kWindows1252, kUtf8,
-                 [](std::string_view in, std::size_t at, std::string& out) -> std::size_t {
-                   char32_t ch = 0;
-                   const std::size_t length = utf8SequenceAt(in, at, &ch);
-                   if (length == 0) {
-                     out += in[at];  // a byte of the code page already
-                     return 1;
-                   }
-                   out += isUndefinedIn1252(ch) ? static_cast<char>(ch) : '?';
-                   return length;
-                 });
+  return convertToWindows1252(
+      utf8, [](std::string_view in, std::size_t at, std::string& out) -> std::size_t {
+        char32_t ch = 0;
+        const std::size_t length = utf8SequenceAt(in, at, &ch);
+        if (length == 0) {
+          out += in[at];  // a byte of the code page already
+          return 1;
+        }
+        out += isUndefinedIn1252(ch) ? static_cast<char>(ch) : '?';
+        return length;
+      });
 }
 
 std::string pathForFileSystem(std::string_view text, TextEncoding encoding) {
