@@ -36,7 +36,7 @@ int openReplacement(const std::string& path, std::string& target, std::string& t
   target = followLinks(path);
   struct stat st;
   const bool exists = ::stat(target.c_str(), &st) == 0;
-  replacesFile = exists;
+  replacesFile = exists && st.st_size > 0;
   if (exists && !S_ISREG(st.st_mode)) return -1;
   // The new file takes the old one's place by a rename, which the folder
   // allows even for a file the user may not write: ask first.

@@ -191,8 +191,9 @@ bool TextWriter::close() {
   if (fd_ < 0) return !failed_;
   flushBuffer();
   // A script that replaces another must be on the disk before it takes the
-  // old one's place, or a crash could leave neither. A new file risks
-  // nothing that was there, so it is not made to wait for the disk.
+  // old one's place, or a crash could leave neither. A new file (or one in
+  // place of an empty file) risks nothing that was there, so it is not made
+  // to wait for the disk.
   if (syncBeforeRename_ && !failed_ && !syncToDisk(fd_)) failed_ = true;
   if (::close(fd_) != 0) failed_ = true;
   fd_ = -1;

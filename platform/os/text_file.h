@@ -61,8 +61,9 @@ class TextWriter {
     // Writes a new file beside the target, which takes the target's place
     // (with its permission bits) only when close() succeeds; until then, and
     // after any failure, the target keeps exactly what it held, or stays
-    // absent. A link is followed: the file it names is replaced. An old
-    // file's replacement is synced to the disk before the rename.
+    // absent. A link is followed: the file it names is replaced. The
+    // replacement of a file with content is synced to the disk before the
+    // rename.
     Replace,
   };
   // Bytes kept before they are written to the file.

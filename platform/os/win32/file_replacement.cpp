@@ -53,9 +53,11 @@ int openReplacement(const std::string& path, std::string& target, std::string& t
                     bool& replacesFile) {
   target = followLinks(path);
   const std::wstring wide = widen(target);
-  const DWORD attributes = GetFileAttributesW(wide.c_str());
-  replacesFile = attributes != INVALID_FILE_ATTRIBUTES;
-  if (replacesFile) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  const bool exists = GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data) != 0;
+  const DWORD attributes = exists ? data.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
+  replacesFile = exists && (data.nFileSizeLow != 0 || data.nFileSizeHigh != 0);
+  if (exists) {
     if (!isRegularFile(target)) return -1;
     // The new file takes the old one's place by a rename, which the folder
     // allows even for a file the user may not write: ask first.
