@@ -146,8 +146,6 @@ TEST(Repaint, TheWizardsFirstWindowIsItsWelcomePage) {
     ++maps;
   }
   EXPECT_EQ(maps, 2) << log;
-  std::error_code ignored;
-  fs::remove_all(dir, ignored);
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "tests/os/temp_folder.h"
+#include "wizard_tours.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
@@ -203,8 +206,51 @@ TEST(WindowManager, WizardPagesCentredWithCaptionNoButtonsAndNoWindowMenu) {
     }
   }
   EXPECT_EQ(session.finish(), 0) << session.transcript() << session.errors();
-  std::error_code ignored;
-  fs::remove_all(dir, ignored);
+}
+
+// A tour's script for a look at each dialog: every dialog line is followed
+// by a pause, and the lines that mark pictures are dropped.
+std::string withPauses(const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("screenshot ", 0) == 0) continue;
+    out << line << '\n';
+    if (line.rfind("dialog ", 0) == 0) out << "wait 2500\n";
+  }
+  return out.str();
+}
+
+// Every dialog of the wizard, as its runs reach them, under the window
+// manager: centred, its caption shown, no buttons in its title bar.
+TEST(WindowManager, EveryWizardDialogCentredWithCaptionAndNoButtons) {
+  if (!haveWindowManager()) GTEST_SKIP() << "openbox, Xvfb, xdotool or ImageMagick is missing";
+  const os::test::TempFolder folder;
+  const TourFolder tours(folder.path());
+  ASSERT_TRUE(tours.ready());
+  std::set<std::string> seen;
+  for (const WizardTour& tour : wizardTours()) {
+    SCOPED_TRACE(tour.what);
+    XSession session(true);
+    ASSERT_TRUE(session.ready());
+    session.start(tours.run(tour, withPauses(tour.script)));
+    std::istringstream lines(tour.script);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("dialog ", 0) != 0) continue;
+      const std::string name = line.substr(7);
+      const auto window = session.dialog(name);
+      ASSERT_TRUE(window) << name << "\n" << session.transcript() << session.errors();
+      const Picture screen = session.grab();
+      {
+        SCOPED_TRACE(name);
+        expectCentred(*window);
+      }
+      expectTitleBarWithoutButtons(screen, *window, name);
+      seen.insert(name);
+    }
+    EXPECT_EQ(session.finish(60000), tour.exitCode) << session.transcript() << session.errors();
+  }
+  for (const char* dialog : kWizardDialogs) EXPECT_TRUE(seen.contains(dialog)) << dialog;
 }
 
 // A message box sits over the window that owns it, wherever that window
@@ -275,8 +321,6 @@ TEST(WindowManager, ScreenshotRightAfterTheDialogLineShowsIt) {
     black += pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 0 ? 1 : 0;
   }
   EXPECT_LT(black, pixels.size() / 3 / 10);
-  std::error_code ignored;
-  fs::remove_all(dir, ignored);
 }
 
 }  // namespace
