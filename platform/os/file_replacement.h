@@ -11,9 +11,9 @@ namespace qv::os {
 // Opens a new, empty file for writing beside the file that `path` names
 // (links followed: `target` is set to the file to replace) and sets
 // `temporary` to its name, and `replacesFile` to whether a file with content
-// stands at the target (what a crash during the replacement could lose). An existing target must be a regular file that the user may
-// write; the new file takes its permissions. -1 when the target cannot be
-// replaced or the folder takes no new file.
+// stands at the target (what a crash during the replacement could lose). An existing target must be
+// a regular file that the user may write; the new file takes its permissions. -1 when the target
+// cannot be replaced or the folder takes no new file.
 int openReplacement(const std::string& path, std::string& target, std::string& temporary,
                     bool& replacesFile);
 
