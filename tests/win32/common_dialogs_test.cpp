@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 // After windows.h:
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <atomic>
@@ -155,8 +156,19 @@ TEST(Win32OpenFile, GivesTheChosenFileOrNothingWhenCancelled) {
 void answerFolderBrowser(std::wstring folder, int button, std::atomic<bool>& done) {
   for (int i = 0; i < 400 && !done; ++i) {
     if (HWND dialog = FindWindowW(L"#32770", nullptr)) {
-      Sleep(500);  // the tree is filled after the dialog shows
-      SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+      // The tree is filled after the dialog shows, and its first selection
+      // may come after ours: wait for its items, then select until the
+      // selection has held for a while.
+      HWND tree = nullptr;
+      for (int wait = 0; wait < 200 && !done; ++wait) {
+        tree = FindWindowExW(dialog, nullptr, L"SysTreeView32", nullptr);
+        if (tree && SendMessageW(tree, TVM_GETCOUNT, 0, 0) > 0) break;
+        Sleep(50);
+      }
+      for (int again = 0; again < 5; ++again) {
+        SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+        Sleep(300);
+      }
       PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
       return;
     }
