@@ -5,8 +5,8 @@
 #include "tests/grouped_pages/fill_script.h"
 #include "tests/grouped_pages/grouped_run.h"
 #include "tests/os_odbc/odbc_config.h"
-#include "wizard/pages/domain_page.h"
 #include "wizard/pages/grouped_texts.h"
+#include "wizard/pages/param_domain.h"
 
 namespace qv::wizard::test {
 namespace {

@@ -10,9 +10,10 @@
 
 #include "platform/os/odbc_sources.h"
 #include "platform/ui/script/script_run.h"
+#include "tests/pages/page_run.h"
 #include "tests/scenarios/wizard_run.h"
-#include "wizard/pages/odbc_page.h"
-#include "wizard/pages/page_registry.h"
+#include "wizard/pages/param_odbc.h"
+#include "wizard/res/resources.h"
 
 namespace qv::wizard::test {
 
@@ -60,21 +61,16 @@ class GroupedPages : public ::testing::Test {
 
   Visit visit(std::string_view resource, std::string_view script,
               ui::script::ScriptSettings settings = {}) {
-    return run(script, std::move(settings), [&](WizardContext& ctx) {
-      const PageEntry* page = findPage(resource);
-      if (!page) return 99;
-      return page->run(ctx, param, *page->dialog);
-    });
+    return run(script, std::move(settings),
+               [&](WizardContext& ctx) { return runPageOfResource(ctx, param, resource); });
   }
 
   // PARAM-ODBC on a listing of our choosing.
   Visit visitOdbc(os::OdbcSources& sources, std::string_view script,
                   ui::script::ScriptSettings settings = {}) {
     return run(script, std::move(settings), [&](WizardContext& ctx) {
-      const PageEntry* page = findPage("PARAM-ODBC");
-      if (!page) return 99;
       OdbcPage odbc(ctx, param, sources);
-      return ctx.ui().runModal(*page->dialog, odbc);
+      return ctx.ui().runModal(res::kParamOdbc, odbc);
     });
   }
 

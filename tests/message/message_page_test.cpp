@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/message/message_run.h"
-#include "wizard/message/message_page.h"
+#include "wizard/message/param_message.h"
 
 namespace qv::wizard::test {
 namespace {

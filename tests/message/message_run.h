@@ -8,6 +8,7 @@
 
 #include "tests/pages/page_run.h"
 #include "wizard/message/expression_builder.h"
+#include "wizard/message/param_message.h"
 #include "wizard/res/resources.h"
 
 namespace qv::wizard::test {
@@ -30,16 +31,14 @@ inline TemplateParam messageParam(int ordinal = 2) {
   return p;
 }
 
-// Opens PARAM-MESSAGE through the page registry on `state`.
+// Opens PARAM-MESSAGE on `state`.
 inline PageRun runMessagePage(WizardState& state, std::string_view script, int ordinal = 2) {
   WizardEnvironment env;
   TemplateParam param = messageParam(ordinal);
   PageRun run;
   const auto result = ui::script::runScriptText(script, [&](ui::Platform& platform) {
     WizardContext ctx{platform, state, env};
-    const PageEntry* page = findPage("PARAM-MESSAGE");
-    if (!page) return 99;
-    run.result = page->run(ctx, param, *page->dialog);
+    run.result = runParamMessagePage(ctx, param);
     return 0;
   });
   run.exitCode = result.exitCode;

@@ -6,9 +6,25 @@
 
 #include "platform/ui/script/script_run.h"
 #include "tests/scenarios/wizard_run.h"
-#include "wizard/pages/page_registry.h"
+#include "wizard/pages/param_pages.h"
 
 namespace qv::wizard::test {
+
+// Tests open a page by its resource name, whatever the record's kind; the
+// wizard itself finds a page by the record's kind. The kind is the one whose
+// page the type table names `resource`. 99 when no page has that name.
+inline int runPageOfResource(WizardContext& ctx, TemplateParam& param, std::string_view resource) {
+  if (resource == "PARAM-LIST-NOEDIT") return runParamListNoEditPage(ctx, param);
+  if (resource == "PARAM-LIST") return runParamListPage(ctx, param);
+  for (int kind = 1; kind < kParamKindCount; ++kind) {
+    TemplateParam probe;
+    probe.kind = static_cast<ParamKind>(kind);
+    if (pageResourceFor(probe) == resource) {
+      return parameterPages().byKind[static_cast<std::size_t>(kind)](ctx, param);
+    }
+  }
+  return 99;
+}
 
 struct PageRun {
   int exitCode = 0;
@@ -26,10 +42,8 @@ inline PageRun runPage(std::string_view resource, TemplateParam& param, std::str
   PageRun run;
   const auto result = ui::script::runScriptText(script, [&](ui::Platform& platform) {
     WizardContext ctx{platform, state, env};
-    const PageEntry* page = findPage(resource);
-    if (!page) return 99;
-    run.result = page->run(ctx, param, *page->dialog);
-    return 0;
+    run.result = runPageOfResource(ctx, param, resource);
+    return run.result == 99 ? 99 : 0;
   });
   run.exitCode = result.exitCode;
   run.transcript = result.transcript;

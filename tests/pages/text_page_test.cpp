@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/pages/page_run.h"
-#include "wizard/shell/wizard_texts.h"
+#include "wizard/core/wizard_texts.h"
 
 namespace qv::wizard::test {
 namespace {

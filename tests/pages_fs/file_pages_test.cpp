@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/pages/page_run.h"
-#include "wizard/pages/file_page.h"
+#include "wizard/pages/param_file.h"
 
 namespace qv::wizard::test {
 namespace {

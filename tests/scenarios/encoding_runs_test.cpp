@@ -10,7 +10,7 @@
 
 #include "platform/base/text.h"
 #include "tests/scenarios/wizard_run.h"
-#include "wizard/shell/wizard_texts.h"
+#include "wizard/core/wizard_texts.h"
 
 namespace qv::wizard::test {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "tests/os/file_size_limit.h"
 #include "tests/scenarios/wizard_run.h"
+#include "wizard/core/wizard_texts.h"
 #include "wizard/engine/messages.h"
-#include "wizard/shell/wizard_texts.h"
 
 namespace qv::wizard::test {
 namespace {

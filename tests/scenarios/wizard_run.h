@@ -19,7 +19,7 @@
 #include "platform/ui/script/script_run.h"
 #include "tests/scenarios/message_hook.h"
 #include "tests/support/test_files.h"
-#include "wizard/shell/environment.h"
+#include "wizard/core/environment.h"
 #include "wizard/shell/wizard_program.h"
 
 namespace qv::wizard::test {

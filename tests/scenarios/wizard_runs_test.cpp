@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "tests/scenarios/wizard_run.h"
+#include "wizard/core/wizard_texts.h"
 #include "wizard/shell/launching.h"
-#include "wizard/shell/wizard_texts.h"
 
 namespace qv::wizard::test {
 namespace {

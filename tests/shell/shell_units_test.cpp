@@ -6,7 +6,7 @@
 
 #include "tests/scenarios/wizard_run.h"
 #include "wizard/shell/command_line.h"
-#include "wizard/shell/complete_page.h"
+#include "wizard/shell/complete.h"
 
 namespace qv::wizard::test {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "platform/base/text.h"
 #include "platform/ui/dialog.h"
-#include "wizard/pages/event_log_page.h"
-#include "wizard/pages/page_registry.h"
+#include "wizard/core/wizard_context.h"
+#include "wizard/pages/param_eventlog.h"
+#include "wizard/pages/param_pages.h"
 #include "wizard/res/dialogs/control_ids.h"
-#include "wizard/shell/wizard_context.h"
 
 namespace qv::wizard {
 namespace {
@@ -125,12 +125,12 @@ std::optional<std::string> enterValue(ui::Dialog& dialog, const AnswerField& fie
 // Opens the record's page on the form kit; false when its kind has none.
 bool openPage(FormPlatform& platform, WizardState& state, TemplateParam& record,
               FormUi::Visit visit, bool pressNext) {
-  const PageEntry* page = findPage(pageResourceFor(record));
-  if (page == nullptr) return false;
+  const PageTable& pages = parameterPages();
+  if (!pages.has(record.kind)) return false;
   const WizardEnvironment env;
   WizardContext ctx{platform, state, env};
   platform.formUi().prepare(std::move(visit), pressNext);
-  page->run(ctx, record, *page->dialog);
+  pages.run(ctx, record);
   return true;
 }
 

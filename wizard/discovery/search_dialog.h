@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "platform/ui/dialog_template.h"
+#include "wizard/core/wizard_context.h"
 #include "wizard/discovery/search_lines.h"
-#include "wizard/shell/wizard_context.h"
 
 namespace qv::wizard {
 

@@ -3,7 +3,7 @@
 // chose none or cancelled.
 #pragma once
 
-#include "wizard/shell/wizard_context.h"
+#include "wizard/core/wizard_context.h"
 
 namespace qv::wizard {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/ui/ui.h"
-#include "wizard/pages/param_page.h"
+#include "wizard/core/param_page.h"
 
 namespace qv::wizard {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
-#include "wizard/shell/wizard_context.h"
+#include "wizard/core/wizard_context.h"
 
 namespace qv::wizard {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "wizard/core/wizard_texts.h"
 #include "wizard/engine/message_boxes.h"
-#include "wizard/shell/wizard_texts.h"
 
 namespace qv::wizard {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "wizard/shell/wizard_context.h"
+#include "wizard/core/wizard_context.h"
 
 namespace qv::wizard {
 

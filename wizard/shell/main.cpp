@@ -5,8 +5,8 @@
 
 #include "platform/base/standard_options.h"
 #include "platform/ui/run.h"
+#include "wizard/core/environment.h"
 #include "wizard/shell/command_line.h"
-#include "wizard/shell/environment.h"
 #include "wizard/shell/wizard_program.h"
 
 namespace {

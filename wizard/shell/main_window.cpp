@@ -2,7 +2,7 @@
 
 #include "wizard/engine/header_reader.h"
 #include "wizard/engine/run_encoding.h"
-#include "wizard/shell/complete_page.h"
+#include "wizard/shell/complete.h"
 #include "wizard/shell/sequencer.h"
 
 namespace qv::wizard {
@@ -29,7 +29,7 @@ void MainWindowProc::runWizard() {
     readScriptHeader(ctx_.state, ctx_.ui(), ctx_.state.targetPath);
     runCompletePage(ctx_);
   } else {
-    runSequencer(ctx_);
+    runSequencer(ctx_, pages_);
   }
   ctx_.ui().postQuit(0);
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/ui/window.h"
-#include "wizard/shell/wizard_context.h"
+#include "wizard/core/page_table.h"
 
 namespace qv::wizard {
 
@@ -16,13 +16,14 @@ inline constexpr unsigned kStartMessage = ui::kWmUser + 30;
 
 class MainWindowProc final : public ui::WindowProc {
  public:
-  explicit MainWindowProc(WizardContext& ctx) : ctx_(ctx) {}
+  MainWindowProc(WizardContext& ctx, const PageTable& pages) : ctx_(ctx), pages_(pages) {}
   long onMessage(ui::Window& window, unsigned message, std::uintptr_t wparam,
                  std::intptr_t lparam) override;
 
  private:
   void runWizard();
   WizardContext& ctx_;
+  const PageTable& pages_;
 };
 
 }  // namespace qv::wizard

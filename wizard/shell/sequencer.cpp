@@ -8,13 +8,13 @@
 #include "wizard/engine/message_boxes.h"
 #include "wizard/engine/run_encoding.h"
 #include "wizard/res/resources.h"
-#include "wizard/shell/complete_page.h"
-#include "wizard/shell/header_page.h"
+#include "wizard/shell/complete.h"
+#include "wizard/shell/header_info.h"
 #include "wizard/shell/page_dispatch.h"
-#include "wizard/shell/ready_page.h"
-#include "wizard/shell/save_as_page.h"
-#include "wizard/shell/welcome_page.h"
-#include "wizard/shell/working_page.h"
+#include "wizard/shell/ready.h"
+#include "wizard/shell/saveas.h"
+#include "wizard/shell/start_wizard.h"
+#include "wizard/shell/working.h"
 
 namespace qv::wizard {
 namespace {
@@ -24,7 +24,7 @@ constexpr int kStartCommand = 32001;
 
 class SequencerProc final : public ui::DialogProc {
  public:
-  explicit SequencerProc(WizardContext& ctx) : ctx_(ctx) {}
+  SequencerProc(WizardContext& ctx, const PageTable& pages) : ctx_(ctx), pages_(pages) {}
 
   void onInit(ui::Dialog& self) override { self.postCommand(kStartCommand); }
 
@@ -109,7 +109,7 @@ class SequencerProc final : public ui::DialogProc {
   bool walkPages() {
     WizardState& state = ctx_.state;
     for (;;) {
-      const int result = showPageAt(ctx_, state.pageIndex);
+      const int result = showPageAt(ctx_, pages_, state.pageIndex);
       if (result == kPageQuit || result == kPageAbort) return false;
       if (result == kPageBack) {
         --state.pageIndex;
@@ -131,12 +131,13 @@ class SequencerProc final : public ui::DialogProc {
   }
 
   WizardContext& ctx_;
+  const PageTable& pages_;
 };
 
 }  // namespace
 
-void runSequencer(WizardContext& ctx) {
-  SequencerProc proc(ctx);
+void runSequencer(WizardContext& ctx, const PageTable& pages) {
+  SequencerProc proc(ctx, pages);
   ctx.ui().runModal(res::kStartWizard, proc);
 }
 

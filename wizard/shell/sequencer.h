@@ -4,12 +4,12 @@
 // page, generating and the completion page.
 #pragma once
 
-#include "wizard/shell/wizard_context.h"
+#include "wizard/core/page_table.h"
 
 namespace qv::wizard {
 
-// Runs the sequencer modally; returns when the wizard is over, the quit
-// message posted.
-void runSequencer(WizardContext& ctx);
+// Runs the sequencer modally with `pages` for the parameters; returns when the wizard is over, the
+// quit message posted.
+void runSequencer(WizardContext& ctx, const PageTable& pages);
 
 }  // namespace qv::wizard

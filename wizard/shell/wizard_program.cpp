@@ -3,8 +3,9 @@
 #include "platform/os/paths.h"
 #include "wizard/engine/message_boxes.h"
 #include "wizard/engine/wizard_state.h"
+#include "wizard/pages/param_pages.h"
 #include "wizard/shell/command_line.h"
-#include "wizard/shell/file_exists_dialog.h"
+#include "wizard/shell/file_exists.h"
 #include "wizard/shell/main_window.h"
 
 namespace qv::wizard {
@@ -46,7 +47,7 @@ int runWizardProgram(ui::Platform& platform, const WizardEnvironment& env,
   }
 
   if (!ui.registerWindowClass(kMainWindowClass)) return 1;
-  MainWindowProc proc(ctx);
+  MainWindowProc proc(ctx, parameterPages());
   std::unique_ptr<ui::Window> window = ui.createWindow(kMainWindowClass, kMainWindowTitle, proc);
   if (!window) {
     ui.unregisterWindowClass(kMainWindowClass);

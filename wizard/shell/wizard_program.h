@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/platform.h"
-#include "wizard/shell/environment.h"
+#include "wizard/core/environment.h"
 
 namespace qv::wizard {
 
