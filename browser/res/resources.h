@@ -1,6 +1,8 @@
 // The console browser's resources: dialog templates 100 (about box), 102
 // (main dialog) and 138 (splash window), the control ids, the names of the
-// pictures and the string table.
+// pictures and the string table. Each template is in res/dialogs/ under the
+// name of the class bound to it, as is its behaviour in browser/: about_dlg,
+// browser_dlg, splash.
 #pragma once
 
 #include <string_view>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/pages/page_run.h"
-#include "wizard/message/expression_builder.h"
+#include "wizard/message/msg_builder.h"
 #include "wizard/message/param_message.h"
 #include "wizard/res/resources.h"
 

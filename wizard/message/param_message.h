@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "wizard/core/param_page.h"
-#include "wizard/message/open_builder.h"
+#include "wizard/message/msg_builder_open.h"
 
 namespace qv::wizard {
 

@@ -1,4 +1,4 @@
-#include "wizard/message/expression_builder.h"
+#include "wizard/message/msg_builder.h"
 
 #include "platform/base/text.h"
 #include "wizard/engine/message_boxes.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/ui/dialog_proc.h"
-#include "wizard/message/builder_request.h"
+#include "wizard/message/msg_builder_request.h"
 
 namespace qv::wizard {
 

@@ -1,7 +1,7 @@
-#include "wizard/message/open_builder.h"
+#include "wizard/message/msg_builder_open.h"
 
 #include "platform/ui/ui.h"
-#include "wizard/message/expression_builder.h"
+#include "wizard/message/msg_builder.h"
 #include "wizard/res/resources.h"
 
 namespace qv::wizard {
