@@ -5,6 +5,7 @@
 
 #include "platform/ui/gtk/art.h"
 #include "platform/ui/gtk/dialog_window.h"
+#include "platform/ui/gtk/fixed_size_bin.h"
 #include "platform/ui/gtk/widget_text.h"
 #include "platform/ui/script/transcript_events.h"
 
@@ -243,7 +244,8 @@ ControlWidget& DialogWindow::create(const ControlState& c, const BaseUnits& unit
     case ControlKind::WebView:
       w->web = createWebView(*this, c.id());
       // Without WebKit the page stays blank; the dialog works on.
-      w->outer = w->inner = w->web ? w->web->widget() : gtk_label_new("");
+      w->inner = w->web ? w->web->widget() : gtk_label_new("");
+      w->outer = fixedSizeBin(w->inner);
       break;
   }
   gtk_widget_set_size_request(w->outer, w->width, w->height);

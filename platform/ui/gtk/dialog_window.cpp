@@ -36,8 +36,9 @@ constexpr int kMapWaitMs = 1000;
 
 }  // namespace
 
-DialogWindow::DialogWindow(Dialog& dialog, const BaseUnits& units, const std::string& pangoFont)
-    : dialog_(dialog) {
+DialogWindow::DialogWindow(Dialog& dialog, const BaseUnits& units, const std::string& pangoFont,
+                           const MessageGate& gate)
+    : dialog_(dialog), gate_(gate) {
   build(units, pangoFont);
 }
 
@@ -269,6 +270,7 @@ void DialogWindow::showAfterPostedCommands(GtkWindow* transientFor) {
 
 gboolean DialogWindow::onDeferredShow(gpointer data) {
   auto* self = static_cast<DialogWindow*>(data);
+  if (self->gate_.closed()) return G_SOURCE_CONTINUE;
   self->deferredShow_ = 0;
   if (self->dialog_.isVisible() && !self->dialog_.hasEnded()) {
     self->setVisible(true, self->deferredTransientFor_);
@@ -295,7 +297,7 @@ void DialogWindow::paintNow() {
 
 void DialogWindow::setTimer(int timerId, int ms) {
   killTimer(timerId);
-  auto timer = std::make_unique<Timer>(Timer{this, timerId, 0});
+  auto timer = std::make_unique<Timer>(Timer{this, timerId, 0, false});
   timer->source =
       g_timeout_add(static_cast<guint>(std::max(ms, kMinTimerPeriodMs)), onTimer, timer.get());
   timers_[timerId] = std::move(timer);
@@ -310,14 +312,31 @@ void DialogWindow::killTimer(int timerId) {
 
 gboolean DialogWindow::onTimer(gpointer data) {
   auto* timer = static_cast<Timer*>(data);
-  Dialog& dialog = timer->owner->dialog_;
+  DialogWindow& self = *timer->owner;
+  if (timer->tickWaiting) return G_SOURCE_CONTINUE;  // one tick at a time
+  if (self.gate_.closed()) {
+    // Like WM_TIMER, the tick comes after the commands posted before it.
+    timer->tickWaiting = true;
+    self.post([id = timer->id](DialogWindow& w) {
+      auto it = w.timers_.find(id);
+      if (it == w.timers_.end()) return;  // killed meanwhile
+      it->second->tickWaiting = false;
+      w.dialog_.proc().onTimer(w.dialog_, id);
+    });
+    return G_SOURCE_CONTINUE;
+  }
+  Dialog& dialog = self.dialog_;
   // The handler may kill or restart this timer; touch nothing after it.
   dialog.proc().onTimer(dialog, timer->id);
   return G_SOURCE_CONTINUE;
 }
 
 void DialogWindow::postCommand(int id) {
-  auto posted = std::make_unique<Posted>(Posted{this, id, 0});
+  post([id](DialogWindow& w) { w.dialog_.proc().onCommand(w.dialog_, id); });
+}
+
+void DialogWindow::post(std::function<void(DialogWindow&)> deliver) {
+  auto posted = std::make_unique<Posted>(Posted{this, std::move(deliver), 0});
   posted->source = g_idle_add(onPosted, posted.get());
   posted_.push_back(std::move(posted));
 }
@@ -325,9 +344,10 @@ void DialogWindow::postCommand(int id) {
 gboolean DialogWindow::onPosted(gpointer data) {
   auto* posted = static_cast<Posted*>(data);
   DialogWindow& self = *posted->owner;
-  const int id = posted->id;
+  if (self.gate_.closed()) return G_SOURCE_CONTINUE;
+  const std::function<void(DialogWindow&)> deliver = std::move(posted->deliver);
   std::erase_if(self.posted_, [&](const auto& p) { return p.get() == posted; });
-  self.dialog_.proc().onCommand(self.dialog_, id);
+  deliver(self);
   return G_SOURCE_REMOVE;
 }
 
@@ -536,10 +556,18 @@ WebViewControl* DialogWindow::webView(int id) {
 }
 
 void DialogWindow::webViewNavigateError(int id) {
+  if (gate_.closed()) {
+    post([id](DialogWindow& w) { w.webViewNavigateError(id); });
+    return;
+  }
   dialog_.proc().onWebViewEvent(dialog_, id, WebViewEvent::NavigateError);
 }
 
 void DialogWindow::webViewAddressChanged(int id, const std::string& url) {
+  if (gate_.closed()) {
+    post([id, url](DialogWindow& w) { w.webViewAddressChanged(id, url); });
+    return;
+  }
   if (!url.empty()) dialog_.setUrl(id, url);
 }
 

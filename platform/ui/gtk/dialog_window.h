@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/gtk/dialog_units.h"
+#include "platform/ui/gtk/message_gate.h"
 #include "platform/ui/gtk/web_view_control.h"
 #include "platform/ui/ui.h"
 
@@ -41,7 +43,8 @@ struct ControlWidget {
 
 class DialogWindow final : public WebViewListener {
  public:
-  DialogWindow(Dialog& dialog, const BaseUnits& units, const std::string& pangoFont);
+  DialogWindow(Dialog& dialog, const BaseUnits& units, const std::string& pangoFont,
+               const MessageGate& gate);
   ~DialogWindow() override;
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
@@ -98,12 +101,15 @@ class DialogWindow final : public WebViewListener {
     DialogWindow* owner;
     int id;
     guint source;
+    bool tickWaiting = false;  // a tick waits among the posted commands
   };
   struct Posted {
     DialogWindow* owner;
-    int id;
+    std::function<void(DialogWindow&)> deliver;
     guint source;
   };
+  // Delivers `deliver` from the main loop after what is posted already.
+  void post(std::function<void(DialogWindow&)> deliver);
 
   void build(const BaseUnits& units, const std::string& pangoFont);
   ControlWidget& create(const ControlState& c, const BaseUnits& units);
@@ -144,6 +150,7 @@ class DialogWindow final : public WebViewListener {
   static gboolean onDeferredShow(gpointer);
 
   Dialog& dialog_;
+  const MessageGate& gate_;
   GtkWindow* window_ = nullptr;
   GtkWidget* fixed_ = nullptr;
   GtkWidget* menuButton_ = nullptr;

@@ -13,8 +13,11 @@ namespace {
 using script::JsonObject;
 using script::Transcript;
 
-// A blocking sleep looks at the window system this often.
-constexpr gint64 kSleepSliceUs = 10000;
+// A blocking sleep looks at the main loop this often, dispatching at most
+// this many of its sources each time (the web process answers in a
+// millisecond or two, so a page loads as fast as with the loop running).
+constexpr gint64 kSleepSliceUs = 1000;
+constexpr int kSleepDispatchBudget = 64;
 
 // The hidden main window: a window procedure and a queue of posted messages
 // dispatched by the main loop.
@@ -58,6 +61,7 @@ class MainWindow final : public Window {
   static gboolean onPosted(gpointer data) {
     auto* p = static_cast<Posted*>(data);
     MainWindow& self = *p->window;
+    if (self.ui_.gateClosed()) return G_SOURCE_CONTINUE;
     const Posted copy = *p;
     std::erase_if(self.posted_, [&](const auto& q) { return q.get() == p; });
     self.ui_.windowMessagePosted(-1);
@@ -88,7 +92,7 @@ DialogWindow& GtkUi::attach(Dialog& dialog) {
   const std::string font = pangoFontFor(dialog.tpl().font, dialog.tpl().fontPoints);
   auto units = units_.find(font);
   if (units == units_.end()) units = units_.emplace(font, measureBaseUnits(font)).first;
-  auto window = std::make_unique<DialogWindow>(dialog, units->second, font);
+  auto window = std::make_unique<DialogWindow>(dialog, units->second, font, gate_);
   DialogWindow& w = *window;
   windows_[&dialog] = std::move(window);
   dialog.attachHost(this);
@@ -299,12 +303,19 @@ void GtkUi::sleep(int ms) {
     script_->write(o);
   }
   // What was repainted stays on screen, and is drawn again when uncovered;
-  // input waits in the queue until the handler returns.
+  // input waits in the queue until the handler returns. GTK and the web
+  // views go on (a page keeps loading and is drawn, as the browser control
+  // does on Windows in its own threads); the program's timers, posted
+  // commands and web view events wait at the gate.
   paintAll();
+  MessageGate::Closed closed(gate_);
+  InputHold hold(gdk_display_get_default());
   const gint64 end = g_get_monotonic_time() + gint64(std::max(ms, 0)) * 1000;
   for (gint64 left = end - g_get_monotonic_time(); left > 0; left = end - g_get_monotonic_time()) {
+    // Held sources stay ready, so the loop never blocks: it looks this often.
+    for (int i = 0; i < kSleepDispatchBudget && g_main_context_iteration(nullptr, FALSE); ++i) {
+    }
     g_usleep(static_cast<gulong>(std::min<gint64>(left, kSleepSliceUs)));
-    handleWindowEvents(gdk_display_get_default());
     for (auto& [dialog, window] : windows_) {
       updateLooks(window->window());
       drawInvalid(window->window());

@@ -14,6 +14,7 @@
 
 #include "platform/ui/gtk/dialog_units.h"
 #include "platform/ui/gtk/dialog_window.h"
+#include "platform/ui/gtk/message_gate.h"
 #include "platform/ui/ui.h"
 
 namespace qv::ui::gtk {
@@ -65,8 +66,9 @@ class GtkUi final : public Ui, public DialogHost {
 
   // For the script driver.
   DialogWindow* innermostModal() { return modal_.empty() ? nullptr : modal_.back().window; }
-  bool busyElsewhere() const { return commonDialogs_ > 0; }
+  bool busyElsewhere() const { return commonDialogs_ > 0 || gate_.closed(); }
   bool quitting() const { return quit_.has_value(); }
+  bool gateClosed() const { return gate_.closed(); }
   bool hasPostedWindowMessages() const { return postedWindowMessages_ > 0; }
   void windowMessagePosted(int delta) { postedWindowMessages_ += delta; }
 
@@ -88,6 +90,7 @@ class GtkUi final : public Ui, public DialogHost {
   GMainLoop* messageLoop_ = nullptr;
   std::set<std::string, std::less<>> classes_;
   int commonDialogs_ = 0;
+  MessageGate gate_;
   int postedWindowMessages_ = 0;
 };
 

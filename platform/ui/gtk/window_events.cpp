@@ -21,6 +21,11 @@ bool concernsWindows(GdkEventType type) {
   }
 }
 
+// GTK's own handler, as gtk_init sets it.
+void passToGtk(GdkEvent* event, gpointer) {
+  gtk_main_do_event(event);
+}
+
 }  // namespace
 
 void handleWindowEvents(GdkDisplay* display) {
@@ -36,6 +41,32 @@ void handleWindowEvents(GdkDisplay* display) {
   for (GdkEvent* event : input) {
     gdk_display_put_event(display, event);
     gdk_event_free(event);
+  }
+}
+
+InputHold::InputHold(GdkDisplay* display) : display_(display) {
+  gdk_event_handler_set(&InputHold::onEvent, this, nullptr);
+}
+
+InputHold::~InputHold() {
+  // What came meanwhile and was not yet dispatched is older than what
+  // comes next: it joins the held input first.
+  while (GdkEvent* event = gdk_display_get_event(display_)) {
+    onEvent(event, this);
+    gdk_event_free(event);
+  }
+  gdk_event_handler_set(&passToGtk, nullptr, nullptr);
+  for (GdkEvent* event : input_) {
+    gdk_display_put_event(display_, event);
+    gdk_event_free(event);
+  }
+}
+
+void InputHold::onEvent(GdkEvent* event, gpointer self) {
+  if (concernsWindows(event->type)) {
+    gtk_main_do_event(event);
+  } else {
+    static_cast<InputHold*>(self)->input_.push_back(gdk_event_copy(event));
   }
 }
 

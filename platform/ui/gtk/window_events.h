@@ -6,11 +6,28 @@
 
 #include <gtk/gtk.h>
 
+#include <vector>
+
 namespace qv::ui::gtk {
 
 // Handles every pending window event of `display`; input is put back, in
 // its order, for the main loop.
 void handleWindowEvents(GdkDisplay* display);
+
+// While it lives, the main loop handles window events as they come and
+// keeps input back; input goes back to the queue, in its order, when it ends.
+class InputHold {
+ public:
+  explicit InputHold(GdkDisplay* display);
+  ~InputHold();
+  InputHold(const InputHold&) = delete;
+  InputHold& operator=(const InputHold&) = delete;
+
+ private:
+  static void onEvent(GdkEvent* event, gpointer self);
+  GdkDisplay* display_;
+  std::vector<GdkEvent*> input_;
+};
 
 // Waits until `window`, just shown, is mapped on screen (a window manager
 // may take a moment), handling window events meanwhile; false after
