@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/base/text.h"
 
 namespace qv::wizard {
@@ -19,13 +23,24 @@ constexpr std::uint64_t zeroBytes(std::uint64_t word) {
 }
 
 // The position of the first of `Separators` in `text` at or after `from`, or
-// the text's size. Eight bytes at a time: tags are scanned twice per line of
-// a template, so this loop is the compiler's main cost.
+// the text's size. Sixteen bytes at a time where the processor compares them
+// at once (every x86-64 does), then eight: tags are scanned twice per line
+// of a template, so this loop is the compiler's main cost. A piece is short,
+// so most searches end in their first block.
 template <char... Separators>
 std::size_t findSeparator(std::string_view text, std::size_t from) {
   const char* const data = text.data();
   const std::size_t size = text.size();
   std::size_t i = from;
+#if defined(__SSE2__)
+  for (; i + sizeof(__m128i) <= size; i += sizeof(__m128i)) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    __m128i hits = _mm_setzero_si128();
+    ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(Separators)))), ...);
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found));
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
       std::uint64_t word;
