@@ -4,16 +4,27 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/base/code_page_converter.h"
 #include "platform/base/text.h"
 
 namespace qv {
 namespace {
 
-// How many bytes at the start of `bytes` are ASCII, looked at eight at a
-// time: a template is mostly ASCII, and it is all read for the decision.
+// How many bytes at the start of `bytes` are ASCII, looked at sixteen at a
+// time where the processor tests them at once (SSE2, every x86-64), then
+// eight: a template is mostly ASCII, and it is all read for the decision.
 std::size_t asciiRun(std::string_view bytes) {
   std::size_t n = 0;
+#if defined(__SSE2__)
+  for (; n + sizeof(__m128i) <= bytes.size(); n += sizeof(__m128i)) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + n));
+    if (_mm_movemask_epi8(block) != 0) break;  // a byte with its high bit set
+  }
+#endif
   for (; n + 8 <= bytes.size(); n += 8) {
     std::uint64_t word;
     std::memcpy(&word, bytes.data() + n, sizeof word);

@@ -38,20 +38,22 @@ std::unique_ptr<TextReader> TextReader::open(const std::string& path) {
 }
 
 TextReader::TextReader(int fd)
-    : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+    : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)), size_(kBufferSize) {}
 
 TextReader::~TextReader() {
   ::close(fd_);
 }
 
 bool TextReader::fill() {
+  const std::size_t kept = end_ - pos_;
+  if (kept > 0 && pos_ > 0) std::memmove(buffer_.get(), buffer_.get() + pos_, kept);
   pos_ = 0;
-  end_ = 0;
+  end_ = kept;
   if (eof_ || failed_) return false;
   for (;;) {
-    const ssize_t n = ::read(fd_, buffer_.get(), kBufferSize);
+    const ssize_t n = ::read(fd_, buffer_.get() + end_, size_ - end_);
     if (n > 0) {
-      end_ = static_cast<std::size_t>(n);
+      end_ += static_cast<std::size_t>(n);
       return true;
     }
     if (n == 0) {
@@ -66,53 +68,61 @@ bool TextReader::fill() {
 }
 
 bool TextReader::readLine(std::string& line, std::size_t capacity) {
-  line.clear();
+  std::string_view view;
+  const bool read = nextLine(view, capacity);
+  line.assign(view);
+  return read;
+}
+
+bool TextReader::nextLine(std::string_view& line, std::size_t capacity) {
+  line = {};
   if (capacity < 2) return false;
+  // Lines are cut as fgets cuts them: at the first LF, or after `limit`
+  // bytes (a CR LF counted as its LF). The buffer holds a whole line and the
+  // byte after it; only a capacity above kBufferSize makes it grow.
   const std::size_t limit = capacity - 1;
-  const char* const data = buffer_.get();
-  while (line.size() < limit) {
-    if (pos_ == end_ && !fill()) break;
-    const char* const start = data + pos_;
-    const std::size_t raw = std::min(end_ - pos_, limit - line.size());
-    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', raw));
-    if (lf) {
-      // The first LF ends the line; the only CR that can belong to it is the
-      // byte just before it (one at the end of an earlier piece was settled
-      // when that piece was taken).
-      const std::size_t taken = static_cast<std::size_t>(lf - start) + 1;
-      if (taken >= 2 && lf[-1] == '\r') {
-        line.append(start, taken - 2);
-        line.push_back('\n');
-      } else {
-        line.append(start, taken);
-      }
+  if (capacity > size_) {
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    std::memcpy(larger.get(), buffer_.get() + pos_, end_ - pos_);
+    end_ -= pos_;
+    pos_ = 0;
+    buffer_ = std::move(larger);
+    size_ = capacity;
+  }
+  for (;;) {
+    char* const start = buffer_.get() + pos_;
+    const std::size_t available = end_ - pos_;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', std::min(available, limit)));
+    if (lf != nullptr) {
+      std::size_t taken = static_cast<std::size_t>(lf - start) + 1;
+      std::size_t length = taken;
+      if (taken >= 2 && lf[-1] == '\r') start[--length - 1] = '\n';
+      line = std::string_view(start, length);
       pos_ += taken;
       return true;
     }
-    if (start[raw - 1] != '\r') {
-      line.append(start, raw);
-      pos_ += raw;
-      continue;
-    }
-    // The piece ends with a CR: what follows decides whether it is kept. The
-    // next byte may lie beyond this buffer (a CR LF split by a refill).
-    line.append(start, raw - 1);
-    pos_ += raw;
-    if (pos_ == end_ && !fill()) {
-      line.push_back('\r');  // a CR at the end of the file is kept
-      break;
-    }
-    if (data[pos_] == '\n') {
-      ++pos_;
-      line.push_back('\n');
+    // A line of `limit` bytes without its LF; a CR at its end belongs to it
+    // only when no LF follows, so that byte must be here to decide.
+    if (available > limit || (available == limit && start[limit - 1] != '\r')) {
+      std::size_t taken = limit;
+      if (start[limit - 1] == '\r' && start[limit] == '\n') {
+        start[limit - 1] = '\n';
+        ++taken;
+      }
+      line = std::string_view(start, limit);
+      pos_ += taken;
       return true;
     }
-    line.push_back('\r');
+    if (!fill()) {
+      // A line cut short by a failed read is no line: the caller must not
+      // use part of a file as if it were all of it. At the end of the file
+      // the rest is the last line, a CR at its end kept.
+      if (failed_ || end_ == 0) return false;
+      line = std::string_view(buffer_.get(), end_);
+      pos_ = end_;
+      return true;
+    }
   }
-  // A line cut short by a failed read is no line: the caller must not use
-  // part of a file as if it were all of it.
-  if (failed_) line.clear();
-  return !line.empty();
 }
 
 // ---------------------------------------------------------------- writing

@@ -36,17 +36,26 @@ class TextReader {
   // below 2, which fgets would answer with an empty line forever, reads
   // nothing and returns false.
   bool readLine(std::string& line, std::size_t capacity);
+  // The same line as a view into the reader's buffer, valid until the next
+  // read: a file is scanned without copying each line. A CR LF reads as LF
+  // here too (the buffer is changed in place); `line` is empty when false.
+  bool nextLine(std::string_view& line, std::size_t capacity);
   // A read failed (EIO, ...): what was read is not the whole file.
   bool failed() const { return failed_; }
 
  private:
   explicit TextReader(int fd);
+  // Moves what is not yet read to the front of the buffer and reads after it;
+  // false at the end of the file or on a failed read.
   bool fill();
 
   int fd_;
-  // kBufferSize bytes, left uninitialised: read(2) fills what is used, so a
-  // small file touches one page of it, not sixteen. [pos_, end_) not yet read.
+  // size_ bytes (kBufferSize, more only for a larger capacity), left
+  // uninitialised: read(2) fills what is used, so a small file touches one
+  // page of it, not sixteen. [pos_, end_) not yet read; a line is always whole
+  // in the buffer, so it can be handed out as a view.
   std::unique_ptr<char[]> buffer_;
+  std::size_t size_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool eof_ = false;

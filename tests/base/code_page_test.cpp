@@ -158,6 +158,20 @@ TEST(CodePage, ASequenceSplitBetweenPiecesAnywhereIsStillUtf8) {
   }
 }
 
+// ASCII is skipped a block at a time: a character of another kind is seen
+// wherever it lies against those blocks.
+TEST(CodePage, ACharacterIsSeenAnywhereInALongLine) {
+  const std::string ascii(40, 'x');
+  for (std::size_t at = 0; at <= ascii.size(); ++at) {
+    SCOPED_TRACE(at);
+    const std::string before = ascii.substr(0, at);
+    const std::string after = ascii.substr(at) + "\n";
+    EXPECT_EQ(detect({before + "\u00E9" + after}), kUtf8);
+    EXPECT_EQ(detect({before + "\xE9" + after}), kAnsi);
+    EXPECT_EQ(detect({"\u00E9" + before + "\xE9" + after}), kAnsi);
+  }
+}
+
 TEST(CodePage, OnlyValidSequencesCount) {
   struct Case {
     const char* bytes;

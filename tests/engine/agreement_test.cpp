@@ -8,11 +8,11 @@
 #include <string>
 
 #include "tests/engine/engine_support.h"
-#include "wizard/engine/compile_report.h"
 #include "wizard/engine/compiler.h"
 #include "wizard/engine/generator.h"
 #include "wizard/engine/messages.h"
 #include "wizard/engine/param_list.h"
+#include "wizard/res/dialogs/compile_error_ids.h"
 
 namespace qv::wizard {
 namespace {
@@ -109,7 +109,7 @@ TEST(Agreement, TagCutByTheLineLimitIsACompileError) {
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   const std::string dump = test::transcriptLine(run.transcript, "dump");
   EXPECT_NE(dump.find(test::jsonString(msg::kMissingEndTag)), std::string::npos) << dump;
-  EXPECT_NE(dump.find(test::controlJson(compile_error_id::kLine, "edit", "1")), std::string::npos)
+  EXPECT_NE(dump.find(test::controlJson(ids::compile_error::kLine, "edit", "1")), std::string::npos)
       << dump;
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "tests/engine/engine_support.h"
-#include "wizard/engine/compile_report.h"
 #include "wizard/engine/messages.h"
 #include "wizard/engine/param_list.h"
+#include "wizard/res/dialogs/compile_error_ids.h"
 
 namespace qv::wizard {
 namespace {
@@ -163,7 +163,7 @@ TEST(CompilerTest, TheFirstFaultIsReportedWithItsLineAndTag) {
       {"err_option_one.vbt", 1, "<PARAM:Type=Option;Question=Q;Data=Only,,>",
        msg::kTwoOptionsRequired, 1},
   };
-  namespace id = compile_error_id;
+  namespace id = ids::compile_error;
   for (const ErrorCase& e : cases) {
     SCOPED_TRACE(e.name);
     WizardState state;
@@ -198,7 +198,7 @@ TEST(CompilerTest, ReportDialogShowsItsFixedTexts) {
                                    [&](ui::Ui& ui) { compileTemplate(state, ui); });
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   const std::string open = test::transcriptLine(run.transcript, "open", "COMPILE_ERROR");
-  namespace id = compile_error_id;
+  namespace id = ids::compile_error;
   for (const std::string& part : {
            std::string("\"title\":\"Quorvel Scripting Wizard - Compilation Error\""),
            test::controlJson(id::kBanner, "bitmap", "102"),

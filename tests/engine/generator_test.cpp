@@ -19,6 +19,9 @@
 #include "wizard/engine/compiler.h"
 #include "wizard/engine/messages.h"
 #include "wizard/engine/param_list.h"
+#include "wizard/res/dialogs/control_ids.h"
+#include "wizard/res/resources.h"
+#include "wizard/shell/working.h"
 
 namespace qv::wizard {
 namespace {
@@ -133,13 +136,6 @@ TEST(GeneratorTest, ScriptsMatchTheExpectedBytes) {
   }
 }
 
-constexpr ui::ControlTemplate kWorkingControls[] = {
-    {kWorkingProgressText, ui::ControlKind::Static, "", 10, 10, 100, 8, ui::cs::kHidden},
-    {kWorkingProgressBar, ui::ControlKind::Progress, "", 10, 20, 100, 10, ui::cs::kHidden},
-};
-constexpr ui::DialogTemplate kWorking{"WORKING",        "Working",       120, 40,
-                                      ui::ds::kCaption, "MS Sans Serif", 8,   kWorkingControls};
-
 TEST(GeneratorTest, ProgressIsShownWhileWritingAndHiddenAfter) {
   const struct {
     const char* name;
@@ -161,12 +157,13 @@ TEST(GeneratorTest, ProgressIsShownWhileWritingAndHiddenAfter) {
     std::string textAfter;
     const auto run = test::runWithUi("", [&](ui::Ui& ui) {
       ui::DialogProc proc;
-      auto page = ui.openModeless(kWorking, proc, nullptr);
-      state.workingPage = page.get();
+      auto page = ui.openModeless(res::kWorking, proc, nullptr);
+      WorkingPageProgress progress(*page);
+      state.workingPage = &progress;
       EXPECT_TRUE(generateScript(state, ui));
-      visibleAfter = page->isControlVisible(kWorkingProgressText) ||
-                     page->isControlVisible(kWorkingProgressBar);
-      textAfter = page->text(kWorkingProgressText);
+      visibleAfter = page->isControlVisible(ids::working::kProgressText) ||
+                     page->isControlVisible(ids::working::kProgressBar);
+      textAfter = page->text(ids::working::kProgressText);
       state.workingPage = nullptr;
     });
     ASSERT_EQ(run.exitCode, 0) << run.transcript;

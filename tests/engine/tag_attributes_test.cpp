@@ -70,5 +70,43 @@ TEST(TagAttributesTest, TheQuickTypeReadingAgreesWithTheFullOne) {
   }
 }
 
+// Names are compared a word at a time with the letters' case bit set on
+// both sides: only a letter may differ in case, and only from itself.
+TEST(TagAttributesTest, NamesMatchInAnyCaseAndNothingElse) {
+  const struct {
+    const char* text;
+    bool typed;       // "Type=" taken
+    bool questioned;  // "Question=" (nine bytes: past one word) taken
+    bool numericOnly;
+  } cases[] = {
+      {"Type=a;Question=b;NumericOnly", true, true, true},
+      {"tYPE=a;qUESTION=b;numericonly", true, true, true},
+      {"TYPE=a;QUESTION=b;NUMERICONLYx", true, true, true},
+      // A byte one bit 0x20 away from "=" or from a letter is no match.
+      {"Type\x1d"
+       "a;Question\x1d"
+       "b",
+       false, false, false},
+      {"Typ\x05=a;Questio\x0e=b;Numeric\x0fnly", false, false, false},
+      {"Typ\xc5=a;Question\xdd", false, false, false},
+      // Too short, or the name cut by a separator.
+      {"Type;Question;Numeric", false, false, false},
+      {"Typ;Questio=;NumericOnl", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TagAttributes tag = parseTagAttributes(c.text);
+    EXPECT_EQ(tag.type.has_value(), c.typed);
+    EXPECT_EQ(tag.question.has_value(), c.questioned);
+    EXPECT_EQ(tag.numericOnly, c.numericOnly);
+    if (c.typed) {
+      EXPECT_EQ(tag.type, "a");
+    }
+    if (c.questioned) {
+      EXPECT_EQ(tag.question, "b");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv::wizard

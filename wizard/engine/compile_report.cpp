@@ -1,20 +1,42 @@
 #include "wizard/engine/compile_report.h"
 
 #include "platform/base/text.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_proc.h"
 #include "platform/ui/dialog_template.h"
 #include "wizard/engine/wizard_state.h"
+#include "wizard/res/dialogs/compile_error_ids.h"
+#include "wizard/res/resources.h"
 
 namespace qv::wizard {
+namespace {
 
-void CompileErrorProc::onInit(ui::Dialog& dialog) {
-  dialog.setText(compile_error_id::kTemplate, report_.templatePath);
-  dialog.setText(compile_error_id::kLine, formatText("%ld", static_cast<long>(report_.lineNumber)));
-  dialog.setText(compile_error_id::kTag, report_.tagText);
-  dialog.setText(compile_error_id::kError, report_.errorText);
-}
+namespace field = ids::compile_error;
 
-void CompileErrorProc::onCommand(ui::Dialog& dialog, int id) {
-  if (id == ui::kIdOk) dialog.end(kPageAbort);
+class CompileErrorProc final : public ui::DialogProc {
+ public:
+  explicit CompileErrorProc(const CompileReport& report) : report_(report) {}
+
+  void onInit(ui::Dialog& dialog) override {
+    dialog.setText(field::kTemplate, report_.templatePath);
+    dialog.setText(field::kLine, formatText("%ld", static_cast<long>(report_.lineNumber)));
+    dialog.setText(field::kTag, report_.tagText);
+    dialog.setText(field::kError, report_.errorText);
+  }
+
+  void onCommand(ui::Dialog& dialog, int id) override {
+    if (id == ui::kIdOk) dialog.end(kPageAbort);
+  }
+
+ private:
+  const CompileReport& report_;
+};
+
+}  // namespace
+
+void showCompileReport(ui::Ui& ui, const CompileReport& report) {
+  CompileErrorProc proc(report);
+  ui.runModal(res::kCompileError, proc);
 }
 
 }  // namespace qv::wizard

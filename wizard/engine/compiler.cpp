@@ -15,7 +15,6 @@
 #include "wizard/engine/run_encoding.h"
 #include "wizard/engine/tag_attributes.h"
 #include "wizard/engine/template_lines.h"
-#include "wizard/res/resources.h"
 
 namespace qv::wizard {
 namespace {
@@ -24,7 +23,7 @@ constexpr std::string_view kTodo = "TODO:";
 
 struct Fault {
   std::string_view message;
-  std::string_view tagText;
+  std::string tagText;  // a copy: the line it was found on is gone with the next read
 };
 
 enum class TagOutcome { Ignored, Done, Faulty };
@@ -54,14 +53,12 @@ class TemplateCompiler {
   // With `findings` the compiler checks: it goes on after a fault and notes
   // warnings; without, it stops at the first fault.
   TemplateCompiler(WizardState& state, std::vector<CompileFinding>* findings)
-      : state_(state), findings_(findings) {
-    line_.reserve(kTemplateLineCapacity);
-  }
+      : state_(state), findings_(findings) {}
 
   // False with `fault_` set at the first faulty tag. A failed read ends the
   // run too, with no fault: the caller asks the reader.
   bool run(os::TextReader& reader) {
-    while (reader.readLine(line_, kTemplateLineCapacity)) {
+    while (reader.nextLine(line_, kTemplateLineCapacity)) {
       ++state_.lineCount;
       encoding_.feed(line_);
       if (!scanLine()) return false;
@@ -73,10 +70,9 @@ class TemplateCompiler {
 
   // The encoding of the template's bytes; after a fault the rest of the file
   // is read for it, since the whole template decides.
-  // The fault's tag is a view of the line it was found on, which is kept.
   TextEncoding encoding(os::TextReader& reader) {
-    std::string rest;
-    while (reader.readLine(rest, os::TextReader::kBufferSize)) encoding_.feed(rest);
+    std::string_view rest;
+    while (reader.nextLine(rest, os::TextReader::kBufferSize)) encoding_.feed(rest);
     return encoding_.result();
   }
 
@@ -166,7 +162,8 @@ class TemplateCompiler {
   }
 
   TagOutcome fail(std::string_view message, std::string_view tagText) {
-    fault_ = {message, tagText};
+    fault_.message = message;
+    fault_.tagText.assign(tagText);
     return TagOutcome::Faulty;
   }
 
@@ -246,7 +243,7 @@ class TemplateCompiler {
   std::vector<CompileFinding>* findings_;
   std::int32_t editorLine_ = 1;
   std::size_t lineLength_ = 0;
-  std::string line_;
+  std::string_view line_;  // in the reader's buffer, until the next read
   std::vector<DataItem> items_;
   PackedTextsBuilder texts_;
   std::string labels_;
@@ -259,8 +256,7 @@ void showReport(WizardState& state, ui::Ui& ui, const Fault& fault) {
   const CompileReport report{cutToCapacity(pageTextOfPath(state, state.templatePath), cap::kPath),
                              state.lineCount, cutToCapacity(fault.tagText, kReportTextCapacity),
                              cutToCapacity(fault.message, kReportTextCapacity)};
-  CompileErrorProc proc(report);
-  ui.runModal(res::kCompileError, proc);  // ends with Abort; nothing to decide
+  showCompileReport(ui, report);
 }
 
 }  // namespace

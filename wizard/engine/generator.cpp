@@ -9,7 +9,6 @@
 #include "platform/base/text.h"
 #include "platform/os/regular_file.h"
 #include "platform/os/text_file.h"
-#include "platform/ui/dialog.h"
 #include "wizard/engine/message_boxes.h"
 #include "wizard/engine/messages.h"
 #include "wizard/engine/param_list.h"
@@ -22,40 +21,36 @@ namespace {
 
 constexpr std::string_view kTypeAttribute = "Type=";
 
-// The working page's progress text and bar, when the page is open.
+// The percentage shown while writing, when someone shows it.
 class Progress {
  public:
-  Progress(ui::Dialog* page, std::int32_t lineCount) : page_(page), lineCount_(lineCount) {}
+  Progress(GenerationProgress* shown, std::int32_t lineCount)
+      : shown_(shown), lineCount_(lineCount) {}
 
   void show(bool visible) {
-    if (page_ == nullptr) return;
-    if (visible) page_->setProgressRange(kWorkingProgressBar, 0, 100);
-    page_->showControl(kWorkingProgressText, visible);
-    page_->showControl(kWorkingProgressBar, visible);
+    if (shown_ != nullptr) shown_->showProgress(visible);
   }
 
   // Before line `lineNumber` is read. The last update comes before the read
   // that finds the end, one past the last line, so the figure is capped; an
   // empty template has nothing to do and counts as done.
   void update(std::int32_t lineNumber) {
-    if (page_ == nullptr) return;
+    if (shown_ == nullptr) return;
     const std::int64_t percent =
         lineCount_ > 0 ? std::min<std::int64_t>(100, std::int64_t{lineNumber} * 100 / lineCount_)
                        : 100;
     // The bar cannot show more than whole percents; repainting for every
     // line of a long template would only cost time.
-    if (percent == shown_) return;
-    shown_ = percent;
-    page_->setText(kWorkingProgressText,
-                   formatText("Progress (%d%%) ...", static_cast<int>(percent)));
-    page_->repaint(kWorkingProgressText);
-    page_->setProgress(kWorkingProgressBar, static_cast<int>(percent));
+    if (percent == percent_) return;
+    percent_ = percent;
+    shown_->showStep(formatText("Progress (%d%%) ...", static_cast<int>(percent)));
+    shown_->setPosition(static_cast<int>(percent));
   }
 
  private:
-  ui::Dialog* page_;
+  GenerationProgress* shown_;
   std::int32_t lineCount_;
-  std::int64_t shown_ = -1;
+  std::int64_t percent_ = -1;
 };
 
 class ScriptGenerator {
@@ -218,12 +213,11 @@ bool generateScript(WizardState& state, ui::Ui& ui) {
   Progress progress(state.workingPage, state.lineCount);
   progress.show(true);
   ScriptGenerator generator(state, *out);
-  std::string line;
-  line.reserve(kTemplateLineCapacity);
+  std::string_view line;
   bool written = true;
   for (std::int32_t lineNumber = 1;; ++lineNumber) {
     progress.update(lineNumber);
-    if (!in->readLine(line, kTemplateLineCapacity)) break;
+    if (!in->nextLine(line, kTemplateLineCapacity)) break;
     if (!generator.copyLine(line)) {
       written = false;  // a full disk: the rest cannot be written either
       break;

@@ -8,9 +8,8 @@ TextEncoding encodingOfFile(const std::string& path) {
   auto reader = os::TextReader::open(path);
   if (!reader) return TextEncoding::Windows1252;
   EncodingDetector detector;
-  std::string piece;
-  piece.reserve(os::TextReader::kBufferSize);
-  while (reader->readLine(piece, os::TextReader::kBufferSize)) detector.feed(piece);
+  std::string_view piece;
+  while (reader->nextLine(piece, os::TextReader::kBufferSize)) detector.feed(piece);
   return detector.result();
 }
 

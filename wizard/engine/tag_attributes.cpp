@@ -1,8 +1,14 @@
 #include "wizard/engine/tag_attributes.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/base/text.h"
 
@@ -19,13 +25,24 @@ constexpr std::uint64_t zeroBytes(std::uint64_t word) {
 }
 
 // The position of the first of `Separators` in `text` at or after `from`, or
-// the text's size. Eight bytes at a time: tags are scanned twice per line of
-// a template, so this loop is the compiler's main cost.
+// the text's size. Sixteen bytes at a time where the processor compares them
+// at once (every x86-64 does), then eight: tags are scanned twice per line
+// of a template, so this loop is the compiler's main cost. A piece is short,
+// so most searches end in their first block.
 template <char... Separators>
 std::size_t findSeparator(std::string_view text, std::size_t from) {
   const char* const data = text.data();
   const std::size_t size = text.size();
   std::size_t i = from;
+#if defined(__SSE2__)
+  for (; i + sizeof(__m128i) <= size; i += sizeof(__m128i)) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    __m128i hits = _mm_setzero_si128();
+    ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(Separators)))), ...);
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found));
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
       std::uint64_t word;
@@ -70,10 +87,54 @@ void forEachPiece(std::string_view text, IsSeparator isSeparator, FindEnd findEn
   }
 }
 
-bool takeValue(std::string_view piece, std::string_view name,
-               std::optional<std::string_view>& field) {
-  if (!startsWithNoCase(piece, name)) return false;
-  field = piece.substr(name.size());
+// An attribute name (ASCII letters and "="), as words of eight bytes to
+// compare with the start of a piece, and in each word the bit that tells a
+// letter's two cases apart: with it set on both sides they compare equal,
+// and no other byte does. Worked out when compiling.
+template <std::size_t N>
+struct AttributeName {
+  static constexpr std::size_t kSize = N - 1;
+  static constexpr std::size_t kWords = (kSize + 7) / 8;
+
+  // Implicit: a string literal is the template argument.
+  consteval AttributeName(const char (&name)[N]) {
+    for (std::size_t i = 0; i < kSize; ++i) {
+      text[i] = name[i];
+      const auto byte = static_cast<std::uint64_t>(static_cast<unsigned char>(name[i]));
+      const bool letter = (name[i] >= 'A' && name[i] <= 'Z') || (name[i] >= 'a' && name[i] <= 'z');
+      words[i / 8] |= byte << (8 * (i % 8));
+      if (letter) caseBits[i / 8] |= std::uint64_t{0x20} << (8 * (i % 8));
+    }
+  }
+
+  std::array<char, N> text{};
+  std::array<std::uint64_t, kWords> words{};
+  std::array<std::uint64_t, kWords> caseBits{};
+};
+
+// `piece` begins with `Name`, letters compared without case (little-endian
+// words; elsewhere byte by byte).
+template <AttributeName Name>
+bool startsWithName(std::string_view piece) {
+  constexpr std::size_t kSize = decltype(Name)::kSize;
+  if (piece.size() < kSize) return false;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (std::size_t word = 0; word < decltype(Name)::kWords; ++word) {
+      const std::size_t at = word * 8;
+      std::uint64_t text = 0;
+      std::memcpy(&text, piece.data() + at, std::min<std::size_t>(8, kSize - at));
+      if ((text | Name.caseBits[word]) != (Name.words[word] | Name.caseBits[word])) return false;
+    }
+    return true;
+  } else {
+    return startsWithNoCase(piece, std::string_view(Name.text.data(), kSize));
+  }
+}
+
+template <AttributeName Name>
+bool takeValue(std::string_view piece, std::optional<std::string_view>& field) {
+  if (!startsWithName<Name>(piece)) return false;
+  field = piece.substr(decltype(Name)::kSize);
   return true;
 }
 
@@ -88,29 +149,29 @@ TagAttributes parseTagAttributes(std::string_view text) {
     // picks the few to try, in that order.
     switch (lowerAscii(piece[0])) {
       case 't':
-        takeValue(piece, "Type=", tag.type);
+        takeValue<"Type=">(piece, tag.type);
         break;
       case 'q':
-        takeValue(piece, "Question=", tag.question);
+        takeValue<"Question=">(piece, tag.question);
         break;
       case 'h':
-        takeValue(piece, "Help=", tag.help);
+        takeValue<"Help=">(piece, tag.help);
         break;
       case 'd':
-        if (!takeValue(piece, "Data=", tag.data)) takeValue(piece, "Default=", tag.defaultValue);
+        if (!takeValue<"Data=">(piece, tag.data)) takeValue<"Default=">(piece, tag.defaultValue);
         break;
       case 'm':
-        takeValue(piece, "MaxLength=", tag.maxLength);
+        takeValue<"MaxLength=">(piece, tag.maxLength);
         break;
       case 'n':
-        if (startsWithNoCase(piece, "NumericOnly")) {
+        if (startsWithName<"NumericOnly">(piece)) {
           tag.numericOnly = true;
-        } else if (startsWithNoCase(piece, "NoEdit")) {
+        } else if (startsWithName<"NoEdit">(piece)) {
           tag.noEdit = true;
         }
         break;
       case 'g':
-        if (startsWithNoCase(piece, "GenerateName")) tag.generateName = true;
+        if (startsWithName<"GenerateName">(piece)) tag.generateName = true;
         break;
       default:
         break;

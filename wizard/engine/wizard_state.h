@@ -10,11 +10,8 @@
 #include <string_view>
 
 #include "platform/base/code_page.h"
+#include "wizard/engine/generation_progress.h"
 #include "wizard/engine/template_param.h"
-
-namespace qv::ui {
-class Dialog;
-}
 
 namespace qv::wizard {
 
@@ -85,7 +82,7 @@ enum PageResult : int {
 };
 
 struct WizardState {
-  ui::Dialog* workingPage = nullptr;  // the working page while it is open
+  GenerationProgress* workingPage = nullptr;  // the working page while it is open
   ParamList paramList;
   std::int32_t paramCount = 0;
   std::int32_t pageIndex = 0;

@@ -7,8 +7,23 @@ namespace qv::wizard {
 
 namespace id = ids::working;
 
+void WorkingPageProgress::showProgress(bool visible) {
+  if (visible) page_.setProgressRange(id::kProgressBar, 0, 100);
+  page_.showControl(id::kProgressText, visible);
+  page_.showControl(id::kProgressBar, visible);
+}
+
+void WorkingPageProgress::showStep(std::string_view text) {
+  page_.setText(id::kProgressText, text);
+  page_.repaint(id::kProgressText);
+}
+
+void WorkingPageProgress::setPosition(int percent) {
+  page_.setProgress(id::kProgressBar, percent);
+}
+
 void WorkingPage::Proc::onInit(ui::Dialog& dialog) {
-  state_.workingPage = &dialog;
+  state_.workingPage = &progress_.emplace(dialog);
   dialog.setProgressRange(id::kProgressBar, 0, 100);
   dialog.bringToFront();
 }

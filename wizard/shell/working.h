@@ -1,12 +1,28 @@
 // WORKING: the modeless page shown while the wizard compiles or generates.
-// Open for the life of the object; state.workingPage points at it meanwhile.
+// Open for the life of the object; state.workingPage points at it meanwhile,
+// and the generator shows its progress through it.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "wizard/core/wizard_context.h"
+#include "wizard/engine/generation_progress.h"
 
 namespace qv::wizard {
+
+// The working page's progress text and bar.
+class WorkingPageProgress final : public GenerationProgress {
+ public:
+  explicit WorkingPageProgress(ui::Dialog& page) : page_(page) {}
+  void showProgress(bool visible) override;
+  void showStep(std::string_view text) override;
+  void setPosition(int percent) override;
+
+ private:
+  ui::Dialog& page_;
+};
 
 class WorkingPage {
  public:
@@ -27,6 +43,7 @@ class WorkingPage {
 
    private:
     WizardState& state_;
+    std::optional<WorkingPageProgress> progress_;  // while the dialog is open
   };
 
   WizardState& state_;

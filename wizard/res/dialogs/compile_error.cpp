@@ -1,6 +1,6 @@
 // COMPILE_ERROR: the report of the first faulty tag of a template.
 #include "platform/ui/dialog_template.h"
-#include "wizard/engine/compile_report.h"
+#include "wizard/res/dialogs/compile_error_ids.h"
 #include "wizard/res/resources.h"
 
 namespace qv::wizard::res {
@@ -10,7 +10,7 @@ using ui::ControlKind;
 using ui::ControlTemplate;
 namespace cs = ui::cs;
 namespace ds = ui::ds;
-namespace id = compile_error_id;
+namespace id = ids::compile_error;
 
 constexpr std::uint32_t kField = cs::kReadOnly | cs::kTabStop;
 constexpr std::uint32_t kMultiField = kField | cs::kMultiLine | cs::kVScroll | cs::kAutoVScroll;
