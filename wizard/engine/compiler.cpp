@@ -8,7 +8,7 @@
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
 #include "platform/os/text_file.h"
-#include "wizard/engine/compile_report.h"
+#include "wizard/engine/compile_error.h"
 #include "wizard/engine/message_boxes.h"
 #include "wizard/engine/messages.h"
 #include "wizard/engine/param_list.h"

@@ -1,4 +1,4 @@
-#include "wizard/engine/compile_report.h"
+#include "wizard/engine/compile_error.h"
 
 #include "platform/base/text.h"
 #include "platform/ui/dialog.h"
