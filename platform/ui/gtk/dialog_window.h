@@ -13,6 +13,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/gtk/dialog_units.h"
+#include "platform/ui/gtk/failure_tunnel.h"
 #include "platform/ui/gtk/web_view_control.h"
 #include "platform/ui/ui.h"
 
@@ -41,7 +42,9 @@ struct ControlWidget {
 
 class DialogWindow final : public WebViewListener {
  public:
-  DialogWindow(Dialog& dialog, const BaseUnits& units, const std::string& pangoFont);
+  // Its GLib callbacks hand a failure to `tunnel`.
+  DialogWindow(Dialog& dialog, const BaseUnits& units, const std::string& pangoFont,
+               FailureTunnel& tunnel);
   ~DialogWindow() override;
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
@@ -144,6 +147,7 @@ class DialogWindow final : public WebViewListener {
   static gboolean onDeferredShow(gpointer);
 
   Dialog& dialog_;
+  FailureTunnel& tunnel_;
   GtkWindow* window_ = nullptr;
   GtkWidget* fixed_ = nullptr;
   GtkWidget* menuButton_ = nullptr;

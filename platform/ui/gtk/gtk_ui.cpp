@@ -61,7 +61,7 @@ class MainWindow final : public Window {
     const Posted copy = *p;
     std::erase_if(self.posted_, [&](const auto& q) { return q.get() == p; });
     self.ui_.windowMessagePosted(-1);
-    self.send(copy.message, copy.wparam, copy.lparam);
+    self.ui_.tunnel().shielded([&] { self.send(copy.message, copy.wparam, copy.lparam); });
     return G_SOURCE_REMOVE;
   }
 
@@ -88,7 +88,7 @@ DialogWindow& GtkUi::attach(Dialog& dialog) {
   const std::string font = pangoFontFor(dialog.tpl().font, dialog.tpl().fontPoints);
   auto units = units_.find(font);
   if (units == units_.end()) units = units_.emplace(font, measureBaseUnits(font)).first;
-  auto window = std::make_unique<DialogWindow>(dialog, units->second, font);
+  auto window = std::make_unique<DialogWindow>(dialog, units->second, font, tunnel_);
   DialogWindow& w = *window;
   windows_[&dialog] = std::move(window);
   dialog.attachHost(this);
@@ -112,6 +112,8 @@ GtkWindow* GtkUi::focusWindow() {
 // --- modal and modeless dialogs ---
 
 int GtkUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
+  // After a failure the run only unwinds to its start: nothing is shown.
+  if (tunnel_.failed()) return 0;
   Dialog* owner = modal_.empty() ? nullptr : &modal_.back().window->dialog();
   auto dialog = std::make_unique<Dialog>(*this, tpl, proc, owner, true);
   DialogWindow& window = attach(*dialog);
@@ -120,7 +122,7 @@ int GtkUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
 
   proc.onInit(*dialog);
   if (script_) script_->write(script::dialogEvent("open", *dialog));
-  if (!dialog->hasEnded() && !quit_) {
+  if (!dialog->hasEnded() && !quitting()) {
     if (dialog->isVisible()) {
       GtkWindow* ownerWindow = owner ? windowOf(*owner)->window() : nullptr;
       if (window.hasPostedCommands()) {
@@ -130,7 +132,7 @@ int GtkUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
       }
     }
     if (script_) script_->dialogStarted(window);
-    if (!dialog->hasEnded() && !quit_) g_main_loop_run(loop);
+    if (!dialog->hasEnded() && !quitting()) g_main_loop_run(loop);
   }
   const int result = dialog->hasEnded() ? dialog->result() : 0;
   modal_.pop_back();
@@ -293,6 +295,7 @@ void GtkUi::paintAll() {
 }
 
 void GtkUi::sleep(int ms) {
+  if (tunnel_.failed()) return;
   if (script_) {
     JsonObject o = Transcript::event("sleep");
     o.add("ms", ms);
@@ -339,13 +342,17 @@ std::unique_ptr<Window> GtkUi::createWindow(std::string_view className, std::str
 
 void GtkUi::postQuit(int exitCode) {
   quit_ = exitCode;
+  endLoops();
+}
+
+void GtkUi::endLoops() {
   // Every modal loop ends, innermost first, and then the message loop.
   for (auto it = modal_.rbegin(); it != modal_.rend(); ++it) g_main_loop_quit(it->loop);
   if (messageLoop_) g_main_loop_quit(messageLoop_);
 }
 
 int GtkUi::runMessageLoop() {
-  if (!quit_) {
+  if (!quitting()) {
     messageLoop_ = g_main_loop_new(nullptr, FALSE);
     if (script_) script_->messageLoopStarted();
     g_main_loop_run(messageLoop_);
