@@ -1,7 +1,7 @@
 // The module's entry point: opens the display, builds the desktop platform
-// (the GTK dialogs, the desktop's launcher) and runs the program on it. With QV_UI_SCRIPT set, a
-// script drives the run and the services are the scripted ones, so runs on both backends write the
-// same transcript.
+// (the GTK dialogs, the desktop's launcher) and runs the program on it. With
+// QV_UI_SCRIPT set, a script drives the run and the services are the
+// scripted ones, so runs on both backends write the same transcript.
 #include <gtk/gtk.h>
 
 #include <cstdio>
@@ -50,8 +50,6 @@ int badSetting(const char* program, const std::string& message) {
 }
 
 int runUnscripted(QvGtkProgram run, void* context) {
-  // The network's browse service, through Samba's client library, which is
-  // loaded when a search first needs it.
   DesktopPlatform platform(os::makeDesktopLauncher(), nullptr, nullptr);
   return run(&platform, context);
 }
