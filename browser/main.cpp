@@ -1,7 +1,7 @@
 // qvbrowser: the Quorvel console browser.
 #include "browser/browser_app.h"
 #include "platform/base/standard_options.h"
-#include "platform/ui/run.h"
+#include "platform/ui/run/run.h"
 
 namespace {
 

@@ -38,7 +38,16 @@ bool connectBlocking(int fd, const sockaddr_in& address) {
   return errno == EINTR && finishInterruptedConnect(fd);
 }
 
+class PosixSockets final : public SmtpProbeSockets {
+ public:
+  bool ready() const override { return true; }
+};
+
 }  // namespace
+
+std::unique_ptr<SmtpProbeSockets> startSmtpProbeSockets() {
+  return std::make_unique<PosixSockets>();
+}
 
 SmtpProbeResult probeSmtpServer(std::string_view host, int port) {
   std::optional<sockaddr_in> address = firstIpv4Address(host);

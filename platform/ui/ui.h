@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/base/code_page.h"
+#include "platform/ui/compat/main_window.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_proc.h"
 #include "platform/ui/dialog_template.h"
-#include "platform/ui/window.h"
 
 namespace qv::ui {
 
@@ -69,7 +69,8 @@ class Ui {
   // Milliseconds since an arbitrary start, as a 32-bit count.
   virtual std::uint32_t tickCount() = 0;
 
-  // The hidden main window and the program's message loop.
+  // The hidden main window and the program's message loop
+  // (platform/ui/compat/main_window.h).
   virtual bool registerWindowClass(std::string_view className) = 0;
   virtual void unregisterWindowClass(std::string_view className) = 0;
   // Null when the class is not registered. Sends kWmCreate before returning.

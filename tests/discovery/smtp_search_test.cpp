@@ -3,6 +3,7 @@
 // Ids: 1904 server list, 1905 "Search", 1906 status line, 1 OK, 2 Cancel.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,55 @@ TEST(SmtpServerSearch, FailedEnumerationProbesNothing) {
   EXPECT_NE(run.transcript.find(kNoSmtpServers), std::string::npos);
   EXPECT_EQ(run.result, 1);
   EXPECT_EQ(run.selected, "");  // cleared on opening, nothing handed back
+}
+
+// Sockets that cannot be started (Windows Sockets refused, or agreed on
+// another version than 1.1) end the search at once: nothing is enumerated or
+// probed, the list keeps its lines and gains the no-servers line.
+TEST(SmtpServerSearch, SocketsThatCannotStartEndTheSearchAtOnce) {
+  struct NotReady final : os::SmtpProbeSockets {
+    bool ready() const override { return false; }
+  };
+  struct CountingServers final : os::ServerEnumerator {
+    explicit CountingServers(int& calls) : calls(calls) {}
+    os::ServerEnumeration enumerateServers() override {
+      ++calls;
+      return {os::kEnumSuccess, {"localhost"}};
+    }
+    int& calls;
+  };
+  int enumerations = 0;
+  int started = 0;
+  DiscoveryServices services;
+  services.servers = std::make_unique<CountingServers>(enumerations);
+  services.startProbeSockets = [&started] {
+    ++started;
+    return std::make_unique<NotReady>();
+  };
+  WizardState state;
+  WizardEnvironment env;
+  const auto run = ui::script::runScriptText(
+      "dialog FIND_EMAILSERVER\n"
+      "click 1905\n"
+      "click 1905\n"
+      "dump\n"
+      "click 2\n",
+      [&](ui::Platform& platform) {
+        WizardContext ctx{platform, state, env};
+        return openSmtpServerSearch(ctx, services);
+      });
+  ASSERT_EQ(run.exitCode, 1) << run.transcript;  // Cancel
+  EXPECT_EQ(started, 2);                         // asked by every search, first
+  EXPECT_EQ(enumerations, 0);
+  EXPECT_EQ(repaints(run.transcript), (Strings{
+                                          "1906 \"Search Complete.\"",
+                                          "1906 \"Search Complete.\"",
+                                      }));
+  EXPECT_NE(run.transcript.find("\"items\":[\"Click Search to locate SMTP Servers ...\","
+                                "\"No Windows SMTP Servers were found ...\","
+                                "\"No Windows SMTP Servers were found ...\"]"),
+            std::string::npos)
+      << run.transcript;
 }
 
 TEST(SmtpServerSearch, OkOnTheHintLineHandsBackNothing) {

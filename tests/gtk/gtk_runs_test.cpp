@@ -66,6 +66,52 @@ TEST_F(DesktopRuns, FailedScriptEndsTheRunWithItsErrorLine) {
       << desktop.transcript;
 }
 
+// The lines of standard error that report a script failure.
+std::string scriptErrorLines(const std::string& errors) {
+  std::istringstream in(errors);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("script line ", 0) == 0) out += line + "\n";
+  }
+  return out;
+}
+
+// A script fails in a GLib callback on the desktop (a click's handler shows
+// a dialog the script does not expect), or after the program has ended
+// (lines left): the desktop run ends as the scripted run does, with the same
+// status, transcript and report, and nothing after the failure.
+TEST_F(DesktopRuns, FailuresEndBothBackendsAlike) {
+  struct Case {
+    const char* name;
+    std::string script;
+  };
+  const std::string wholeRun = readScript(QV_SOURCE_DIR "/templates/demo/disk-check.script");
+  const Case cases[] = {
+      {"open-file dialog in a click's handler", "dialog START-WIZARD\nclick 1010\nanswer ok\n"},
+      {"script ends while a message box shows",
+       "dialog START-WIZARD\nclick 1010\nfile templates/Disk Space Check.vbt\n"
+       "dialog HEADER-INFO\nclick 2\n"},
+      {"lines left when the program ends", wholeRun + "dialog START-WIZARD\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string target = (dir_ / "Failed.vbs").string();
+    ProgramRun run{"qvscriptwizard", {target}, c.script, "", {"XDG_DATA_DIRS=" + dir_.string()}};
+    const RunResult scripted = runProgram(run, "script");
+    fs::remove(target);
+    const RunResult desktop = runProgram(run, "gtk");
+    EXPECT_EQ(scripted.exitCode, 3) << scripted.transcript << scripted.errors;
+    EXPECT_EQ(desktop.exitCode, 3) << desktop.transcript << desktop.errors;
+    const auto lines = transcriptLines(desktop.transcript);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind(R"({"event":"script-error")", 0), 0u) << desktop.transcript;
+    EXPECT_EQ(lines, transcriptLines(scripted.transcript));
+    EXPECT_NE(scriptErrorLines(desktop.errors), "");
+    EXPECT_EQ(scriptErrorLines(desktop.errors), scriptErrorLines(scripted.errors));
+    fs::remove(target);
+  }
+}
+
 TEST_F(DesktopRuns, BrowserSessionMatchesTheScriptedRun) {
   ConsoleDemo console;
   ASSERT_GT(console.port(), 0);

@@ -12,8 +12,9 @@ class ForwardingPlatform : public ui::Platform, public ui::Ui {
 
   ui::Ui& ui() override { return *this; }
   os::Launcher& launcher() override { return inner_.launcher(); }
-  os::ServerEnumerator& servers() override { return inner_.servers(); }
-  int smtpProbePort() override { return inner_.smtpProbePort(); }
+  const ui::script::ScriptSettings* scriptSettings() const override {
+    return inner_.scriptSettings();
+  }
 
   int runModal(const ui::DialogTemplate& t, ui::DialogProc& p) override {
     return inner().runModal(t, p);

@@ -7,6 +7,7 @@
 
 #include "browser/res/resources.h"
 #include "platform/ui/tty/layout.h"
+#include "platform/ui/tty/text_layout.h"
 #include "wizard/res/resources.h"
 
 namespace qv::ui::tty {
@@ -134,6 +135,31 @@ TEST(TtyLayout, TextsMayWrapIntoFreeRowsBelowThem) {
             << controls[i].id << " grows into " << controls[j].id;
       }
     }
+  }
+}
+
+// A label shows its text with the "&" rule applied and underlines the first
+// marked character, counted in characters; a dangling "&" stays visible.
+TEST(TtyLabels, AmpersandsBecomeTheMnemonic) {
+  struct Case {
+    std::string_view text;
+    TextEncoding encoding;
+    std::u32string shown;
+    int mnemonic;
+  };
+  const Case cases[] = {
+      {"&Next ->", TextEncoding::Utf8, U"Next ->", 0},
+      {"Save && E&xit", TextEncoding::Utf8, U"Save & Exit", 8},
+      {"a&b&c", TextEncoding::Utf8, U"abc", 1},
+      {"end&", TextEncoding::Utf8, U"end&", -1},
+      {"Gr\xC3\xBC&\xC3\x9F", TextEncoding::Utf8, U"Gr\u00FC\u00DF", 3},
+      {"Gr\xFC&\xDF", TextEncoding::Windows1252, U"Gr\u00FC\u00DF", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    const Label label = parseLabel(c.text, c.encoding);
+    EXPECT_TRUE(label.text == c.shown);
+    EXPECT_EQ(label.mnemonic, c.mnemonic);
   }
 }
 

@@ -1,7 +1,7 @@
 // Finding and loading backend modules: the installation's module folder
 // relative to the program (the build tree has it too), QV_UI_MODULE_DIR
 // instead, and a clear failure for a module that cannot be loaded.
-#include "platform/ui/backend_module.h"
+#include "platform/ui/run/backend_module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // qv-kit-demo: the dialog kit's sample program.
-#include "platform/ui/run.h"
+#include "platform/ui/run/run.h"
 #include "tools/kit-demo/demo_dialogs.h"
 
 int main(int argc, char** argv) {

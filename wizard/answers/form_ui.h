@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/os/launcher.h"
-#include "platform/os/server_enumeration.h"
 #include "platform/ui/platform.h"
+#include "platform/ui/script_settings.h"
 #include "platform/ui/ui.h"
 
 namespace qv::wizard {
@@ -79,13 +79,13 @@ class FormPlatform final : public ui::Platform {
   FormUi& formUi() { return ui_; }
   ui::Ui& ui() override { return ui_; }
   os::Launcher& launcher() override { return launcher_; }
-  os::ServerEnumerator& servers() override { return servers_; }
-  int smtpProbePort() override { return 25; }
+  // The form's doubles: no server search finds anything.
+  const ui::script::ScriptSettings* scriptSettings() const override { return &noServers_; }
 
  private:
   FormUi ui_;
   NoLauncher launcher_;
-  os::ListedServers servers_{std::nullopt};
+  ui::script::ScriptSettings noServers_;
 };
 
 }  // namespace qv::wizard

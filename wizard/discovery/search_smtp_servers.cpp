@@ -5,15 +5,18 @@
 
 namespace qv::wizard {
 
-// Sockets need no start-up on this system, so the search always runs.
-int SearchSmtpServers(ui::Dialog& dialog, int listId, int statusId, os::ServerEnumerator& servers,
-                      int smtpPort) {
+int SearchSmtpServers(ui::Dialog& dialog, int listId, int statusId,
+                      const DiscoveryServices& services) {
+  // Released when the search ends, after its last probe.
+  const std::unique_ptr<os::SmtpProbeSockets> sockets = services.startProbeSockets();
+  if (!sockets->ready()) return 0;
   // The name as listed is the name probed: a name cut to its buffer is
   // looked up cut.
-  return listServers(dialog, listId, statusId, servers,
+  const int port = services.smtpProbePort;
+  return listServers(dialog, listId, statusId, *services.servers,
                      "Searching for e-mail Servers - Please wait ...",
-                     [smtpPort](const std::string& name) {
-                       return os::probeSmtpServer(name, smtpPort) == os::SmtpProbeResult::Connected;
+                     [port](const std::string& name) {
+                       return os::probeSmtpServer(name, port) == os::SmtpProbeResult::Connected;
                      });
 }
 

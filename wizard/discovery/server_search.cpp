@@ -8,20 +8,22 @@
 namespace qv::wizard {
 
 int openWindowsServerSearch(WizardContext& ctx) {
-  os::ServerEnumerator& servers = ctx.platform.servers();
+  const DiscoveryServices services = DiscoveryServices::forRun(ctx.platform);
   return runServerSearchDialog(ctx, res::kFindServer, kWindowsServerLines,
-                               [&servers](ui::Dialog& dialog, int listId, int statusId) {
-                                 return SearchWindowsServers(dialog, listId, statusId, servers);
+                               [&services](ui::Dialog& dialog, int listId, int statusId) {
+                                 return SearchWindowsServers(dialog, listId, statusId,
+                                                             *services.servers);
                                });
 }
 
 int openSmtpServerSearch(WizardContext& ctx) {
-  ui::Platform& platform = ctx.platform;
+  return openSmtpServerSearch(ctx, DiscoveryServices::forRun(ctx.platform));
+}
+
+int openSmtpServerSearch(WizardContext& ctx, const DiscoveryServices& services) {
   return runServerSearchDialog(ctx, res::kFindEmailServer, kSmtpServerLines,
-                               [&platform](ui::Dialog& dialog, int listId, int statusId) {
-                                 return SearchSmtpServers(dialog, listId, statusId,
-                                                          platform.servers(),
-                                                          platform.smtpProbePort());
+                               [&services](ui::Dialog& dialog, int listId, int statusId) {
+                                 return SearchSmtpServers(dialog, listId, statusId, services);
                                });
 }
 

@@ -1,9 +1,11 @@
-// The server searches that the "..." buttons beside server fields open. Each
-// leaves the chosen server in state.selectedServerName, empty when the user
+// The server searches that the "..." buttons beside server fields open, each
+// on its own DiscoveryServices built from the run's platform. Each leaves
+// the chosen server in state.selectedServerName, empty when the user
 // chose none or cancelled.
 #pragma once
 
 #include "wizard/core/wizard_context.h"
+#include "wizard/discovery/discovery_services.h"
 
 namespace qv::wizard {
 
@@ -13,5 +15,7 @@ int openWindowsServerSearch(WizardContext& ctx);
 
 // FIND_EMAILSERVER: those servers that accept a connection on the SMTP port.
 int openSmtpServerSearch(WizardContext& ctx);
+// The same on services of the caller's choosing.
+int openSmtpServerSearch(WizardContext& ctx, const DiscoveryServices& services);
 
 }  // namespace qv::wizard

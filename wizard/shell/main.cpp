@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/base/standard_options.h"
-#include "platform/ui/run.h"
+#include "platform/ui/run/run.h"
 #include "wizard/core/environment.h"
 #include "wizard/shell/command_line.h"
 #include "wizard/shell/wizard_program.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/ui/window.h"
+#include "platform/ui/compat/main_window.h"
 #include "wizard/core/page_table.h"
 
 namespace qv::wizard {

@@ -1,5 +1,6 @@
-// The SMTP probe on Windows Sockets: started for each probe, asking for
-// version 1.1 as the search always has, and released after it.
+// The SMTP probe on Windows Sockets, asking for version 1.1 as the search
+// always has: started for each search (startSmtpProbeSockets) and, nested
+// within it, for each probe, and released after each.
 #include "platform/os/smtp_probe.h"
 
 #include <winsock2.h>
@@ -16,7 +17,7 @@
 namespace qv::os {
 namespace {
 
-class SocketsStarted {
+class SocketsStarted final : public SmtpProbeSockets {
  public:
   SocketsStarted() {
     WSADATA data{};
@@ -25,18 +26,22 @@ class SocketsStarted {
     ready_ = started && LOBYTE(data.wVersion) == 1 && HIBYTE(data.wVersion) == 1;
     if (started && !ready_) WSACleanup();
   }
-  ~SocketsStarted() {
+  ~SocketsStarted() override {
     if (ready_) WSACleanup();
   }
   SocketsStarted(const SocketsStarted&) = delete;
   SocketsStarted& operator=(const SocketsStarted&) = delete;
-  bool ready() const { return ready_; }
+  bool ready() const override { return ready_; }
 
  private:
   bool ready_ = false;
 };
 
 }  // namespace
+
+std::unique_ptr<SmtpProbeSockets> startSmtpProbeSockets() {
+  return std::make_unique<SocketsStarted>();
+}
 
 SmtpProbeResult probeSmtpServer(std::string_view host, int port) {
   const SocketsStarted sockets;

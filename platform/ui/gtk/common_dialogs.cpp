@@ -125,6 +125,8 @@ void showInitialFile(GtkWidget* dialog, const OpenFileRequest& request, TextEnco
 
 MessageAnswer GtkUi::messageBox(std::string_view text, std::string_view title, MessageIcon icon,
                                 MessageButtons buttons) {
+  // After a failure the run only unwinds to its start: nothing is shown.
+  if (tunnel_.failed()) return MessageAnswer::Cancel;
   std::optional<MessageAnswer> scripted;
   if (script_) scripted = script_->answerMessage(text, title, icon, buttons, textEncoding());
   GtkWindow* owner = focusWindow();
@@ -205,6 +207,7 @@ MessageAnswer GtkUi::messageBox(std::string_view text, std::string_view title, M
 }
 
 std::optional<std::string> GtkUi::openFile(const OpenFileRequest& request) {
+  if (tunnel_.failed()) return std::nullopt;
   // A scripted run takes the answer from the script without showing the
   // chooser: a script cannot type into it, and it needs the system's MIME
   // database and icon theme, which test environments may hide.
@@ -252,6 +255,7 @@ std::optional<std::string> GtkUi::openFile(const OpenFileRequest& request) {
 }
 
 std::optional<std::string> GtkUi::browseFolder(std::string_view title) {
+  if (tunnel_.failed()) return std::nullopt;
   if (script_) return script_->answerFolder(title, textEncoding());
   GtkWidget* chooser = gtk_file_chooser_dialog_new(
       toUtf8(title, textEncoding()).c_str(), focusWindow(), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,

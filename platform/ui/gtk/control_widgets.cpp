@@ -413,8 +413,10 @@ void DialogWindow::syncControl(int id) {
 
 void DialogWindow::onEntryChanged(GtkEditable*, gpointer data) {
   auto* w = static_cast<ControlWidget*>(data);
-  if (w->owner->muted_) return;
-  w->owner->dialog_.userSetText(w->id, widgetText(*w));
+  w->owner->tunnel_.shielded([&] {
+    if (w->owner->muted_) return;
+    w->owner->dialog_.userSetText(w->id, widgetText(*w));
+  });
 }
 
 void DialogWindow::onEntryInsert(GtkEditable* editable, gchar* text, gint length, gpointer,
@@ -441,65 +443,75 @@ gboolean DialogWindow::onNumberKey(GtkWidget* entry, GdkEventKey* event, gpointe
 
 void DialogWindow::onEntryCaret(GObject*, GParamSpec*, gpointer data) {
   auto* w = static_cast<ControlWidget*>(data);
-  if (w->owner->muted_) return;
-  GtkEditable* e = GTK_EDITABLE(w->entry ? w->entry : w->inner);
-  int start = 0, end = 0;
-  if (!gtk_editable_get_selection_bounds(e, &start, &end)) {
-    start = end = gtk_editable_get_position(e);
-  }
-  // Characters of the widget's UTF-8 to bytes of the model's encoding.
-  const std::string shown = gtk_entry_get_text(GTK_ENTRY(e));
-  const TextEncoding texts = w->owner->texts();
-  auto modelBytes = [&](int chars) {
-    return fromUtf8(std::string_view(shown).substr(0, bytesBefore(shown, chars)), texts).size();
-  };
-  w->owner->dialog_.userSetCaret(w->id, modelBytes(start), modelBytes(end));
+  w->owner->tunnel_.shielded([&] {
+    if (w->owner->muted_) return;
+    GtkEditable* e = GTK_EDITABLE(w->entry ? w->entry : w->inner);
+    int start = 0, end = 0;
+    if (!gtk_editable_get_selection_bounds(e, &start, &end)) {
+      start = end = gtk_editable_get_position(e);
+    }
+    // Characters of the widget's UTF-8 to bytes of the model's encoding.
+    const std::string shown = gtk_entry_get_text(GTK_ENTRY(e));
+    const TextEncoding texts = w->owner->texts();
+    auto modelBytes = [&](int chars) {
+      return fromUtf8(std::string_view(shown).substr(0, bytesBefore(shown, chars)), texts).size();
+    };
+    w->owner->dialog_.userSetCaret(w->id, modelBytes(start), modelBytes(end));
+  });
 }
 
 void DialogWindow::onBufferChanged(GtkTextBuffer*, gpointer data) {
   auto* w = static_cast<ControlWidget*>(data);
-  if (w->owner->muted_) return;
-  w->owner->dialog_.userSetText(w->id, widgetText(*w));
+  w->owner->tunnel_.shielded([&] {
+    if (w->owner->muted_) return;
+    w->owner->dialog_.userSetText(w->id, widgetText(*w));
+  });
 }
 
 void DialogWindow::onBufferMark(GtkTextBuffer* b, GtkTextIter*, GtkTextMark* mark, gpointer data) {
   auto* w = static_cast<ControlWidget*>(data);
-  if (w->owner->muted_ || mark != gtk_text_buffer_get_insert(b)) return;
-  GtkTextIter start, end, first;
-  gtk_text_buffer_get_selection_bounds(b, &start, &end);
-  gtk_text_buffer_get_start_iter(b, &first);
-  auto modelBytes = [&](const GtkTextIter& at) {
-    gchar* before = gtk_text_buffer_get_text(b, &first, &at, FALSE);
-    const std::size_t n = fromUtf8(toCrLf(before), w->owner->texts()).size();
-    g_free(before);
-    return n;
-  };
-  w->owner->dialog_.userSetCaret(w->id, modelBytes(start), modelBytes(end));
+  w->owner->tunnel_.shielded([&] {
+    if (w->owner->muted_ || mark != gtk_text_buffer_get_insert(b)) return;
+    GtkTextIter start, end, first;
+    gtk_text_buffer_get_selection_bounds(b, &start, &end);
+    gtk_text_buffer_get_start_iter(b, &first);
+    auto modelBytes = [&](const GtkTextIter& at) {
+      gchar* before = gtk_text_buffer_get_text(b, &first, &at, FALSE);
+      const std::size_t n = fromUtf8(toCrLf(before), w->owner->texts()).size();
+      g_free(before);
+      return n;
+    };
+    w->owner->dialog_.userSetCaret(w->id, modelBytes(start), modelBytes(end));
+  });
 }
 
 void DialogWindow::onClicked(GtkButton* button, gpointer data) {
   auto* w = static_cast<ControlWidget*>(data);
-  DialogWindow& self = *w->owner;
-  if (self.muted_) return;
-  // A radio button released by its group is clicked too; only the one
-  // that the user clicked counts.
-  if (w->kind == ControlKind::Radio && !gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(button))) {
-    return;
-  }
-  Dialog& dialog = self.dialog_;
-  dialog.userFocus(w->id);
-  dialog.userClickState(w->id);
-  self.syncControl(w->id);
-  dialog.proc().onCommand(dialog, w->id);
+  w->owner->tunnel_.shielded([&] {
+    DialogWindow& self = *w->owner;
+    if (self.muted_) return;
+    // A radio button released by its group is clicked too; only the one
+    // that the user clicked counts.
+    if (w->kind == ControlKind::Radio && !gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(button))) {
+      return;
+    }
+    Dialog& dialog = self.dialog_;
+    dialog.userFocus(w->id);
+    dialog.userClickState(w->id);
+    self.syncControl(w->id);
+    dialog.proc().onCommand(dialog, w->id);
+  });
 }
 
 void DialogWindow::onComboChanged(GtkComboBox* combo, gpointer data) {
   auto* w = static_cast<ControlWidget*>(data);
-  if (w->owner->muted_) return;
-  const int index = gtk_combo_box_get_active(combo);
-  // Typing into the edit field leaves the list's selection alone.
-  if (index < 0 && w->entry) return;
-  w->owner->dialog_.userSetSelection(w->id, index);
+  w->owner->tunnel_.shielded([&] {
+    if (w->owner->muted_) return;
+    const int index = gtk_combo_box_get_active(combo);
+    // Typing into the edit field leaves the list's selection alone.
+    if (index < 0 && w->entry) return;
+    w->owner->dialog_.userSetSelection(w->id, index);
+  });
 }
 
 void DialogWindow::onComboPopup(GObject* combo, GParamSpec*, gpointer data) {
@@ -553,21 +565,25 @@ void DialogWindow::placeDropList(ControlWidget& w) {
 
 void DialogWindow::onListChanged(GtkTreeSelection* selection, gpointer data) {
   auto* w = static_cast<ControlWidget*>(data);
-  if (w->owner->muted_) return;
-  GtkTreeModel* model = nullptr;
-  GtkTreeIter it;
-  int index = -1;
-  if (gtk_tree_selection_get_selected(selection, &model, &it)) {
-    GtkTreePath* path = gtk_tree_model_get_path(model, &it);
-    index = gtk_tree_path_get_indices(path)[0];
-    gtk_tree_path_free(path);
-  }
-  w->owner->dialog_.userSetSelection(w->id, index);
+  w->owner->tunnel_.shielded([&] {
+    if (w->owner->muted_) return;
+    GtkTreeModel* model = nullptr;
+    GtkTreeIter it;
+    int index = -1;
+    if (gtk_tree_selection_get_selected(selection, &model, &it)) {
+      GtkTreePath* path = gtk_tree_model_get_path(model, &it);
+      index = gtk_tree_path_get_indices(path)[0];
+      gtk_tree_path_free(path);
+    }
+    w->owner->dialog_.userSetSelection(w->id, index);
+  });
 }
 
 gboolean DialogWindow::onFocusIn(GtkWidget*, GdkEvent*, gpointer data) {
   auto* w = static_cast<ControlWidget*>(data);
-  if (!w->owner->muted_) w->owner->dialog_.userFocus(w->id);
+  w->owner->tunnel_.shielded([&] {
+    if (!w->owner->muted_) w->owner->dialog_.userFocus(w->id);
+  });
   return FALSE;
 }
 

@@ -27,18 +27,14 @@ bool isEnter(guint key) {
   return key == GDK_KEY_Return || key == GDK_KEY_KP_Enter || key == GDK_KEY_ISO_Enter;
 }
 
-// The window menu's move and minimise commands.
-constexpr int kScMove = 0xF010;
-constexpr int kScMinimize = 0xF020;
-
 // How long a repaint waits for a window just shown to reach the screen.
 constexpr int kMapWaitMs = 1000;
 
 }  // namespace
 
 DialogWindow::DialogWindow(Dialog& dialog, const BaseUnits& units, const std::string& pangoFont,
-                           const MessageGate& gate)
-    : dialog_(dialog), gate_(gate) {
+                           FailureTunnel& tunnel, const MessageGate& gate)
+    : dialog_(dialog), tunnel_(tunnel), gate_(gate) {
   build(units, pangoFont);
 }
 
@@ -272,9 +268,11 @@ gboolean DialogWindow::onDeferredShow(gpointer data) {
   auto* self = static_cast<DialogWindow*>(data);
   if (self->gate_.closed()) return G_SOURCE_CONTINUE;
   self->deferredShow_ = 0;
-  if (self->dialog_.isVisible() && !self->dialog_.hasEnded()) {
-    self->setVisible(true, self->deferredTransientFor_);
-  }
+  self->tunnel_.shielded([&] {
+    if (self->dialog_.isVisible() && !self->dialog_.hasEnded()) {
+      self->setVisible(true, self->deferredTransientFor_);
+    }
+  });
   return G_SOURCE_REMOVE;
 }
 
@@ -325,9 +323,11 @@ gboolean DialogWindow::onTimer(gpointer data) {
     });
     return G_SOURCE_CONTINUE;
   }
-  Dialog& dialog = self.dialog_;
-  // The handler may kill or restart this timer; touch nothing after it.
-  dialog.proc().onTimer(dialog, timer->id);
+  self.tunnel_.shielded([&] {
+    Dialog& dialog = self.dialog_;
+    // The handler may kill or restart this timer; touch nothing after it.
+    dialog.proc().onTimer(dialog, timer->id);
+  });
   return G_SOURCE_CONTINUE;
 }
 
@@ -347,7 +347,7 @@ gboolean DialogWindow::onPosted(gpointer data) {
   if (self.gate_.closed()) return G_SOURCE_CONTINUE;
   const std::function<void(DialogWindow&)> deliver = std::move(posted->deliver);
   std::erase_if(self.posted_, [&](const auto& p) { return p.get() == posted; });
-  deliver(self);
+  self.tunnel_.shielded([&] { deliver(self); });
   return G_SOURCE_REMOVE;
 }
 
@@ -401,23 +401,25 @@ void DialogWindow::systemCommand(int command) {
 
 gboolean DialogWindow::onKey(GtkWidget*, GdkEventKey* event, gpointer data) {
   auto* self = static_cast<DialogWindow*>(data);
-  const guint key = event->keyval;
-  if (key == GDK_KEY_Escape) {
-    self->pressEscape();
+  return self->tunnel_.shielded(gboolean(TRUE), [&]() -> gboolean {
+    const guint key = event->keyval;
+    if (key == GDK_KEY_Escape) {
+      self->pressEscape();
+      return TRUE;
+    }
+    if (key == GDK_KEY_space && (event->state & GDK_MOD1_MASK) && self->menu_) {
+      gtk_menu_popup_at_pointer(GTK_MENU(self->menu_), reinterpret_cast<GdkEvent*>(event));
+      return TRUE;
+    }
+    if (!isEnter(key)) return FALSE;
+    // Enter is the default button's, even on a focused push button (Space
+    // presses that), unless the focused control uses Enter itself. Widgets
+    // outside the controls (the title bar's menu button) keep it too.
+    const ControlWidget* focused = self->focusedControl();
+    if (gtk_window_get_focus(self->window_) && (!focused || keepsEnter(*focused))) return FALSE;
+    self->pressEnter();
     return TRUE;
-  }
-  if (key == GDK_KEY_space && (event->state & GDK_MOD1_MASK) && self->menu_) {
-    gtk_menu_popup_at_pointer(GTK_MENU(self->menu_), reinterpret_cast<GdkEvent*>(event));
-    return TRUE;
-  }
-  if (!isEnter(key)) return FALSE;
-  // Enter is the default button's, even on a focused push button (Space
-  // presses that), unless the focused control uses Enter itself. Widgets
-  // outside the controls (the title bar's menu button) keep it too.
-  const ControlWidget* focused = self->focusedControl();
-  if (gtk_window_get_focus(self->window_) && (!focused || keepsEnter(*focused))) return FALSE;
-  self->pressEnter();
-  return TRUE;
+  });
 }
 
 gboolean DialogWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer data) {
@@ -439,13 +441,15 @@ gboolean DialogWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer
 }
 
 gboolean DialogWindow::onDelete(GtkWidget*, GdkEvent*, gpointer data) {
-  static_cast<DialogWindow*>(data)->systemCommand(kScClose);
+  auto* self = static_cast<DialogWindow*>(data);
+  self->tunnel_.shielded([&] { self->systemCommand(kScClose); });
   return TRUE;  // the program closes the window when it ends the dialog
 }
 
 void DialogWindow::onMenuItem(GtkMenuItem* item, gpointer data) {
   const int command = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "qv-command"));
-  static_cast<DialogWindow*>(data)->systemCommand(command);
+  auto* self = static_cast<DialogWindow*>(data);
+  self->tunnel_.shielded([&] { self->systemCommand(command); });
 }
 
 // --- user input as a script performs it ---
@@ -560,7 +564,8 @@ void DialogWindow::webViewNavigateError(int id) {
     post([id](DialogWindow& w) { w.webViewNavigateError(id); });
     return;
   }
-  dialog_.proc().onWebViewEvent(dialog_, id, WebViewEvent::NavigateError);
+  tunnel_.shielded(
+      [&] { dialog_.proc().onWebViewEvent(dialog_, id, WebViewEvent::NavigateError); });
 }
 
 void DialogWindow::webViewAddressChanged(int id, const std::string& url) {
@@ -568,7 +573,9 @@ void DialogWindow::webViewAddressChanged(int id, const std::string& url) {
     post([id, url](DialogWindow& w) { w.webViewAddressChanged(id, url); });
     return;
   }
-  if (!url.empty()) dialog_.setUrl(id, url);
+  tunnel_.shielded([&] {
+    if (!url.empty()) dialog_.setUrl(id, url);
+  });
 }
 
 }  // namespace qv::ui::gtk

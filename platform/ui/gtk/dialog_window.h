@@ -14,6 +14,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/gtk/dialog_units.h"
+#include "platform/ui/gtk/failure_tunnel.h"
 #include "platform/ui/gtk/message_gate.h"
 #include "platform/ui/gtk/web_view_control.h"
 #include "platform/ui/ui.h"
@@ -43,8 +44,10 @@ struct ControlWidget {
 
 class DialogWindow final : public WebViewListener {
  public:
+  // Its GLib callbacks hand a failure to `tunnel`; what is meant for the
+  // program waits while `gate` is closed.
   DialogWindow(Dialog& dialog, const BaseUnits& units, const std::string& pangoFont,
-               const MessageGate& gate);
+               FailureTunnel& tunnel, const MessageGate& gate);
   ~DialogWindow() override;
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
@@ -150,6 +153,7 @@ class DialogWindow final : public WebViewListener {
   static gboolean onDeferredShow(gpointer);
 
   Dialog& dialog_;
+  FailureTunnel& tunnel_;
   const MessageGate& gate_;
   GtkWindow* window_ = nullptr;
   GtkWidget* fixed_ = nullptr;

@@ -65,7 +65,7 @@ class MainWindow final : public Window {
     const Posted copy = *p;
     std::erase_if(self.posted_, [&](const auto& q) { return q.get() == p; });
     self.ui_.windowMessagePosted(-1);
-    self.send(copy.message, copy.wparam, copy.lparam);
+    self.ui_.tunnel().shielded([&] { self.send(copy.message, copy.wparam, copy.lparam); });
     return G_SOURCE_REMOVE;
   }
 
@@ -92,7 +92,7 @@ DialogWindow& GtkUi::attach(Dialog& dialog) {
   const std::string font = pangoFontFor(dialog.tpl().font, dialog.tpl().fontPoints);
   auto units = units_.find(font);
   if (units == units_.end()) units = units_.emplace(font, measureBaseUnits(font)).first;
-  auto window = std::make_unique<DialogWindow>(dialog, units->second, font, gate_);
+  auto window = std::make_unique<DialogWindow>(dialog, units->second, font, tunnel_, gate_);
   DialogWindow& w = *window;
   windows_[&dialog] = std::move(window);
   dialog.attachHost(this);
@@ -116,6 +116,8 @@ GtkWindow* GtkUi::focusWindow() {
 // --- modal and modeless dialogs ---
 
 int GtkUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
+  // After a failure the run only unwinds to its start: nothing is shown.
+  if (tunnel_.failed()) return 0;
   Dialog* owner = modal_.empty() ? nullptr : &modal_.back().window->dialog();
   auto dialog = std::make_unique<Dialog>(*this, tpl, proc, owner, true);
   DialogWindow& window = attach(*dialog);
@@ -124,7 +126,7 @@ int GtkUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
 
   proc.onInit(*dialog);
   if (script_) script_->write(script::dialogEvent("open", *dialog));
-  if (!dialog->hasEnded() && !quit_) {
+  if (!dialog->hasEnded() && !quitting()) {
     if (dialog->isVisible()) {
       GtkWindow* ownerWindow = owner ? windowOf(*owner)->window() : nullptr;
       if (window.hasPostedCommands()) {
@@ -134,7 +136,7 @@ int GtkUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
       }
     }
     if (script_) script_->dialogStarted(window);
-    if (!dialog->hasEnded() && !quit_) g_main_loop_run(loop);
+    if (!dialog->hasEnded() && !quitting()) g_main_loop_run(loop);
   }
   const int result = dialog->hasEnded() ? dialog->result() : 0;
   modal_.pop_back();
@@ -297,6 +299,7 @@ void GtkUi::paintAll() {
 }
 
 void GtkUi::sleep(int ms) {
+  if (tunnel_.failed()) return;
   if (script_) {
     JsonObject o = Transcript::event("sleep");
     o.add("ms", ms);
@@ -311,7 +314,8 @@ void GtkUi::sleep(int ms) {
   MessageGate::Closed closed(gate_);
   InputHold hold(gdk_display_get_default());
   const gint64 end = g_get_monotonic_time() + gint64(std::max(ms, 0)) * 1000;
-  for (gint64 left = end - g_get_monotonic_time(); left > 0; left = end - g_get_monotonic_time()) {
+  for (gint64 left = end - g_get_monotonic_time(); left > 0 && !tunnel_.failed();
+       left = end - g_get_monotonic_time()) {
     // Held sources stay ready, so the loop never blocks: it looks this often.
     for (int i = 0; i < kSleepDispatchBudget && g_main_context_iteration(nullptr, FALSE); ++i) {
     }
@@ -350,13 +354,17 @@ std::unique_ptr<Window> GtkUi::createWindow(std::string_view className, std::str
 
 void GtkUi::postQuit(int exitCode) {
   quit_ = exitCode;
+  endLoops();
+}
+
+void GtkUi::endLoops() {
   // Every modal loop ends, innermost first, and then the message loop.
   for (auto it = modal_.rbegin(); it != modal_.rend(); ++it) g_main_loop_quit(it->loop);
   if (messageLoop_) g_main_loop_quit(messageLoop_);
 }
 
 int GtkUi::runMessageLoop() {
-  if (!quit_) {
+  if (!quitting()) {
     messageLoop_ = g_main_loop_new(nullptr, FALSE);
     if (script_) script_->messageLoopStarted();
     g_main_loop_run(messageLoop_);

@@ -14,6 +14,7 @@
 
 #include "platform/ui/gtk/dialog_units.h"
 #include "platform/ui/gtk/dialog_window.h"
+#include "platform/ui/gtk/failure_tunnel.h"
 #include "platform/ui/gtk/message_gate.h"
 #include "platform/ui/ui.h"
 
@@ -64,10 +65,14 @@ class GtkUi final : public Ui, public DialogHost {
   void iconChanged(Dialog&) override;
   void bringToFront(Dialog&) override;
 
+  // Where the GLib callbacks keep a failure; after one, every loop has
+  // ended and nothing more is shown.
+  FailureTunnel& tunnel() { return tunnel_; }
+
   // For the script driver.
   DialogWindow* innermostModal() { return modal_.empty() ? nullptr : modal_.back().window; }
   bool busyElsewhere() const { return commonDialogs_ > 0 || gate_.closed(); }
-  bool quitting() const { return quit_.has_value(); }
+  bool quitting() const { return quit_.has_value() || tunnel_.failed(); }
   bool gateClosed() const { return gate_.closed(); }
   bool hasPostedWindowMessages() const { return postedWindowMessages_ > 0; }
   void windowMessagePosted(int delta) { postedWindowMessages_ += delta; }
@@ -81,6 +86,7 @@ class GtkUi final : public Ui, public DialogHost {
   DialogWindow* windowOf(const Dialog& dialog);
   GtkWindow* focusWindow();
   void paintAll();
+  void endLoops();
 
   ScriptDriver* script_;
   std::vector<Modal> modal_;  // innermost last
@@ -92,6 +98,7 @@ class GtkUi final : public Ui, public DialogHost {
   int commonDialogs_ = 0;
   MessageGate gate_;
   int postedWindowMessages_ = 0;
+  FailureTunnel tunnel_{[this] { endLoops(); }};
 };
 
 }  // namespace qv::ui::gtk

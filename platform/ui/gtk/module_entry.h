@@ -2,7 +2,7 @@
 // scripted run never links GTK. This is the one entry point it exports.
 #pragma once
 
-#include "platform/ui/backend_module.h"
+#include "platform/ui/backend_entry.h"
 
 extern "C" {
 

@@ -1,8 +1,7 @@
 // The module's entry point: opens the display, builds the desktop platform
-// (the GTK dialogs, the desktop's launcher, the server enumeration, SMTP on
-// port 25) and runs the program on it. With QV_UI_SCRIPT set, a script
-// drives the run and the services are the scripted ones, so runs on both
-// backends write the same transcript.
+// (the GTK dialogs, the desktop's launcher) and runs the program on it. With
+// QV_UI_SCRIPT set, a script drives the run and the services are the
+// scripted ones, so runs on both backends write the same transcript.
 #include <gtk/gtk.h>
 
 #include <cstdio>
@@ -12,15 +11,14 @@
 #include <string>
 
 #include "platform/os/desktop_launcher.h"
-#include "platform/os/server_enumeration.h"
-#include "platform/os/smb_server_enumeration.h"
 #include "platform/ui/backend_platform.h"
+#include "platform/ui/exit_status.h"
 #include "platform/ui/gtk/gtk_ui.h"
 #include "platform/ui/gtk/module_entry.h"
 #include "platform/ui/gtk/program_icon.h"
 #include "platform/ui/gtk/script_driver.h"
-#include "platform/ui/script/driven_run.h"
 #include "platform/ui/script/script_launcher.h"
+#include "platform/ui/script/script_run.h"
 
 namespace qv::ui::gtk {
 namespace {
@@ -48,34 +46,29 @@ using DesktopPlatform = BackendPlatform<GtkUi>;
 
 int badSetting(const char* program, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", program, message.c_str());
-  return 2;
+  return kExitBadSetting;
 }
 
 int runUnscripted(QvGtkProgram run, void* context) {
-  // The network's browse service, through Samba's client library, which is
-  // loaded when a search first needs it.
-  DesktopPlatform platform(os::makeDesktopLauncher(), os::makeNetworkServerEnumerator(), 25,
-                           nullptr);
+  DesktopPlatform platform(os::makeDesktopLauncher(), nullptr, nullptr);
   return run(&platform, context);
 }
 
 int runScripted(const char* program, QvGtkProgram run, void* context) {
-  script::DrivenRun driven;
-  if (!script::prepareDrivenRun(program, driven)) return 2;
-  script::Script script(std::move(driven.actions));
-  script::Transcript transcript(driven.transcript);
-  int code = 0;
-  {
-    const script::ScriptSettings& settings = driven.settings;
-    ScriptDriver driver(script, transcript);
-    DesktopPlatform platform(
-        std::make_unique<script::ScriptLauncher>(transcript, settings.launchFails),
-        std::make_unique<os::ListedServers>(settings.servers), settings.smtpPort, &driver);
-    code = run(&platform, context);
-    driver.finish();
-  }
-  script::finishDrivenRun(driven, transcript, code);
-  return code;
+  return script::runScriptFromEnvironment(
+      program, [&](const script::ScriptSettings& settings, script::Script& script,
+                   script::Transcript& transcript) {
+        ScriptDriver driver(script, transcript);
+        DesktopPlatform platform(
+            std::make_unique<script::ScriptLauncher>(transcript, settings.launchFails), &settings,
+            &driver);
+        const int code = run(&platform, context);
+        // A failure inside a GLib callback ended every loop; it goes on
+        // from here, where the run started.
+        platform.backendUi().tunnel().rethrow();
+        driver.finish();
+        return code;
+      });
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 #include "platform/ui/gtk/script_driver.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-
 #include "platform/ui/dialog_proc.h"
 #include "platform/ui/gtk/gtk_ui.h"
 #include "platform/ui/script/transcript_events.h"
@@ -29,16 +25,9 @@ ScriptDriver::~ScriptDriver() {
   if (idleLoopCheck_) g_source_remove(idleLoopCheck_);
 }
 
-void ScriptDriver::fail(int line, const std::string& message) {
-  JsonObject o = Transcript::event("script-error");
-  o.add("line", line).add("message", message);
-  if (DialogWindow* w = ui_ ? ui_->innermostModal() : nullptr) o.add("dialog", w->dialog().name());
-  transcript_.write(o);
-  transcript_.stop();
-  std::fprintf(stderr, "script line %d: %s\n", line, message.c_str());
-  std::fflush(nullptr);
-  // Windows and loops are in the middle of things: leave at once.
-  ::_exit(3);
+const Dialog* ScriptDriver::waitingDialog() const {
+  DialogWindow* w = ui_ ? ui_->innermostModal() : nullptr;
+  return w ? &w->dialog() : nullptr;
 }
 
 void ScriptDriver::schedule(Waiting& w, long long ms) {
@@ -67,28 +56,31 @@ gboolean ScriptDriver::onStep(gpointer data) {
   ScriptDriver& d = *w.driver;
   GtkUi& ui = *d.ui_;
   Dialog& dialog = w.window->dialog();
-  if (dialog.hasEnded() || ui.quitting()) return G_SOURCE_REMOVE;
-  // Only the innermost modal dialog takes input, and only when nothing
-  // else is left to do.
-  if (ui.innermostModal() != w.window || ui.busyElsewhere() || w.window->hasPostedCommands()) {
-    d.schedule(w, kRetryMs);
-    return G_SOURCE_REMOVE;
-  }
-  if (!dialog.isVisible()) {
-    d.fail(d.nextLine(), "dialog " + std::string(dialog.name()) + " is hidden and waits for input");
-  }
-  long long waitMs = 0;
-  if (!w.announced) {
-    // What the script's next lines see (a screenshot) is on the screen.
-    w.window->paintNow();
-    d.takeDialogLine(w.window->dialog());
-    w.announced = true;
-  } else {
-    waitMs = d.perform(*w.window);
-  }
-  // The line may have ended the dialog; then its loop is over.
-  auto it = d.waiting_.find(w.window);
-  if (it != d.waiting_.end() && !dialog.hasEnded() && !ui.quitting()) d.schedule(w, waitMs);
+  ui.tunnel().shielded([&] {
+    if (dialog.hasEnded() || ui.quitting()) return;
+    // Only the innermost modal dialog takes input, and only when nothing
+    // else is left to do.
+    if (ui.innermostModal() != w.window || ui.busyElsewhere() || w.window->hasPostedCommands()) {
+      d.schedule(w, kRetryMs);
+      return;
+    }
+    if (!dialog.isVisible()) {
+      d.fail(d.nextLine(),
+             "dialog " + std::string(dialog.name()) + " is hidden and waits for input");
+    }
+    long long waitMs = 0;
+    if (!w.announced) {
+      // What the script's next lines see (a screenshot) is on the screen.
+      w.window->paintNow();
+      d.takeDialogLine(w.window->dialog());
+      w.announced = true;
+    } else {
+      waitMs = d.perform(*w.window);
+    }
+    // The line may have ended the dialog; then its loop is over.
+    auto it = d.waiting_.find(w.window);
+    if (it != d.waiting_.end() && !dialog.hasEnded() && !ui.quitting()) d.schedule(w, waitMs);
+  });
   return G_SOURCE_REMOVE;
 }
 
@@ -108,7 +100,10 @@ gboolean ScriptDriver::onIdleLoop(gpointer data) {
   if (ui.innermostModal() || ui.busyElsewhere() || ui.hasPostedWindowMessages()) {
     return G_SOURCE_CONTINUE;
   }
-  d.fail(d.nextLine(), "the program waits for input with no dialog open");
+  d.idleLoopCheck_ = 0;
+  ui.tunnel().shielded(
+      [&] { d.fail(d.nextLine(), "the program waits for input with no dialog open"); });
+  return G_SOURCE_REMOVE;
 }
 
 long long ScriptDriver::perform(DialogWindow& window) {

@@ -29,14 +29,15 @@ class ScriptDriver final : public script::ScriptReader {
   void attach(GtkUi& ui) { ui_ = &ui; }
 
   void write(const script::JsonObject& event) { transcript_.write(event); }
-  // Ends the run at once: the script-error line, then exit status 3.
-  [[noreturn]] void fail(int line, const std::string& message) override;
 
   // A modal dialog runs its loop / has gone.
   void dialogStarted(DialogWindow& window);
   void dialogClosed(DialogWindow& window);
   // The program's message loop runs with no dialog open.
   void messageLoopStarted();
+
+ protected:
+  const Dialog* waitingDialog() const override;
 
  private:
   struct Waiting {

@@ -2,24 +2,18 @@
 
 #include <glib.h>
 
+#include "platform/ui/mnemonic.h"
+
 namespace qv::ui::gtk {
 
 std::string toMnemonic(std::string_view text, TextEncoding encoding) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&') {
-      if (i + 1 < text.size() && text[i + 1] == '&') {
-        out += '&';
-        ++i;
-      } else {
-        out += '_';
-      }
-    } else if (text[i] == '_') {
-      out += "__";
-    } else {
-      out += text[i];
-    }
-  }
+  forEachLabelChar(text, [&out](char ch, LabelPart part) {
+    if (part != LabelPart::Plain) out += '_';  // a dangling "_" underlines nothing
+    if (part == LabelPart::Dangling) return;
+    out += ch;
+    if (ch == '_') out += '_';
+  });
   return toUtf8(out, encoding);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/ui/script/script_reader.h"
 
+#include <cstdio>
+
 #include "platform/ui/script/action_rules.h"
+#include "platform/ui/script/script_failure.h"
 #include "platform/ui/script/transcript_events.h"
 
 namespace qv::ui::script {
@@ -11,6 +14,17 @@ std::string controlName(int id) {
 }
 
 }  // namespace
+
+void ScriptReader::fail(int line, const std::string& message) {
+  JsonObject o = Transcript::event("script-error");
+  o.add("line", line).add("message", message);
+  if (const Dialog* dialog = waitingDialog()) o.add("dialog", dialog->name());
+  transcript_.write(o);
+  transcript_.stop();
+  beforeFailureReport();
+  std::fprintf(stderr, "script line %d: %s\n", line, message.c_str());
+  throw ScriptFailure();
+}
 
 void ScriptReader::takeDialogLine(const Dialog& dialog) {
   const std::string name(dialog.name());

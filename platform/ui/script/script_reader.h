@@ -1,8 +1,8 @@
 // How a script's lines meet what the program does, the same for every backend
 // that a script drives: which line a waiting dialog, a message box or a file
 // dialog takes, which user actions are possible on which controls, and what
-// is left at the end. A mismatch ends the run through fail(), which each
-// backend implements.
+// is left at the end. A mismatch ends the run through fail(), the one failure
+// path of every backend.
 #pragma once
 
 #include <optional>
@@ -21,8 +21,10 @@ class ScriptReader {
   ScriptReader(Script& script, Transcript& transcript) : script_(script), transcript_(transcript) {}
   virtual ~ScriptReader() = default;
 
-  // Ends the run: writes the script-error line and leaves at once.
-  [[noreturn]] virtual void fail(int line, const std::string& message) = 0;
+  // Ends the run: writes the script-error line (naming the dialog that
+  // waits, if any), reports it on standard error and unwinds as
+  // ScriptFailure to where the run started (runScriptFromEnvironment).
+  [[noreturn]] void fail(int line, const std::string& message);
 
   // The line the next failure would name: the next line, 0 at the end.
   int nextLine() const { return script_.atEnd() ? 0 : script_.peek().line; }
@@ -51,6 +53,12 @@ class ScriptReader {
   void finish();
 
  protected:
+  // The innermost modal dialog, named in the script-error line.
+  virtual const Dialog* waitingDialog() const = 0;
+  // What the backend must undo before the failure is reported (the
+  // terminal given back).
+  virtual void beforeFailureReport() {}
+
   Script& script_;
   Transcript& transcript_;
 

@@ -1,11 +1,12 @@
 #include "platform/ui/script/script_run.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/os/memory_stream.h"
 #include "platform/os/paths.h"
-#include "platform/ui/script/script.h"
+#include "platform/ui/exit_status.h"
 #include "platform/ui/script/script_failure.h"
 #include "platform/ui/script/script_launcher.h"
 #include "platform/ui/script/script_ui.h"
@@ -16,46 +17,83 @@ namespace {
 class ScriptPlatform final : public Platform {
  public:
   ScriptPlatform(const ScriptSettings& settings, Script& script, Transcript& transcript)
-      : ui_(script, transcript),
-        launcher_(transcript, settings.launchFails),
-        servers_(settings.servers),
-        smtpPort_(settings.smtpPort) {}
+      : ui_(script, transcript), launcher_(transcript, settings.launchFails), settings_(settings) {}
   Ui& ui() override { return ui_; }
   os::Launcher& launcher() override { return launcher_; }
-  os::ServerEnumerator& servers() override { return servers_; }
-  int smtpProbePort() override { return smtpPort_; }
+  const ScriptSettings* scriptSettings() const override { return &settings_; }
   ScriptUi& scriptUi() { return ui_; }
 
  private:
   ScriptUi ui_;
   ScriptLauncher launcher_;
-  os::ListedServers servers_;
-  int smtpPort_;
+  const ScriptSettings& settings_;
 };
 
-}  // namespace
-
-int runScripted(const ScriptSettings& settings, std::FILE* transcriptFile,
-                const ScriptedProgram& program) {
-  std::vector<Action> actions;
+bool parse(const ScriptSettings& settings, std::vector<Action>& actions) {
   ParseError error{};
-  if (!parseScript(settings.script, actions, error)) {
-    std::fprintf(stderr, "script line %d: %s\n", error.line, error.message.c_str());
-    return 2;
-  }
+  if (parseScript(settings.script, actions, error)) return true;
+  std::fprintf(stderr, "script line %d: %s\n", error.line, error.message.c_str());
+  return false;
+}
+
+// The one place a scripted run ends: the exit event after the program, or
+// the failure's status when the script and the program disagreed (the
+// script-error line is written where the failure was found).
+int runParsed(const ScriptSettings& settings, std::vector<Action> actions,
+              std::FILE* transcriptFile, const ScriptedBackend& backend) {
   Script script(std::move(actions));
   Transcript transcript(transcriptFile);
-  ScriptPlatform platform(settings, script, transcript);
   try {
-    const int code = program(platform);
-    platform.scriptUi().finish();
+    const int code = backend(settings, script, transcript);
     JsonObject o = Transcript::event("exit");
     o.add("code", code);
     transcript.write(o);
     return code;
   } catch (const ScriptFailure&) {
-    return 3;
+    return kExitScriptFailed;
   }
+}
+
+int badSetting(const char* programName, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
+  return kExitBadSetting;
+}
+
+}  // namespace
+
+int runScriptFromEnvironment(const char* programName, const ScriptedBackend& backend) {
+  ScriptSettings settings;
+  std::string error;
+  if (!readScriptSettings(settings, error)) return badSetting(programName, error);
+  std::vector<Action> actions;
+  if (!parse(settings, actions)) return kExitBadSetting;
+  std::FILE* transcript = nullptr;
+  if (const char* path = std::getenv("QV_UI_TRANSCRIPT"); path && *path) {
+    transcript = std::fopen(path, "w");
+    if (!transcript) {
+      return badSetting(programName, std::string("cannot write the transcript ") + path + ": " +
+                                         std::strerror(errno));
+    }
+  }
+  const int code = runParsed(settings, std::move(actions), transcript, backend);
+  if (transcript) std::fclose(transcript);
+  return code;
+}
+
+ScriptedBackend scriptedBackend(const ScriptedProgram& program) {
+  return [program](const ScriptSettings& settings, Script& script, Transcript& transcript) {
+    ScriptPlatform platform(settings, script, transcript);
+    const int code = program(platform);
+    platform.scriptUi().finish();
+    return code;
+  };
+}
+
+int runScripted(const ScriptSettings& settings, std::FILE* transcriptFile,
+                const ScriptedProgram& program) {
+  std::vector<Action> actions;
+  if (!parse(settings, actions)) return kExitBadSetting;
+  return runParsed(settings, std::move(actions), transcriptFile, scriptedBackend(program));
 }
 
 bool readScriptSettings(ScriptSettings& settings, std::string& error) {

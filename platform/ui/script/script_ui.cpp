@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/ui/script/script_failure.h"
 #include "platform/ui/script/transcript_events.h"
 
 namespace qv::ui::script {
@@ -38,14 +37,8 @@ ScriptUi::ScriptUi(Script& script, Transcript& transcript) : ScriptReader(script
 
 ScriptUi::~ScriptUi() = default;
 
-void ScriptUi::fail(int line, const std::string& message) {
-  JsonObject o = Transcript::event("script-error");
-  o.add("line", line).add("message", message);
-  if (!modalStack_.empty()) o.add("dialog", modalStack_.back()->name());
-  transcript_.write(o);
-  transcript_.stop();
-  std::fprintf(stderr, "script line %d: %s\n", line, message.c_str());
-  throw ScriptFailure();
+const Dialog* ScriptUi::waitingDialog() const {
+  return modalStack_.empty() ? nullptr : modalStack_.back();
 }
 
 void ScriptUi::writeDialog(const char* event, const Dialog& dialog) {

@@ -51,8 +51,6 @@ class ScriptUi final : public Ui, public DialogHost, public ScriptReader {
   void reload(Dialog&, int id) override;
   void closed(Dialog&) override;
 
-  // Ends the run: writes the script-error line and unwinds to the run's start.
-  [[noreturn]] void fail(int line, const std::string& message) override;
   Transcript& transcript() { return transcript_; }
 
   // Posting to the hidden main window (used by its Window object).
@@ -60,6 +58,9 @@ class ScriptUi final : public Ui, public DialogHost, public ScriptReader {
   void postToWindow(ScriptWindow& window, unsigned message, std::uintptr_t wparam,
                     std::intptr_t lparam);
   void forgetWindow(ScriptWindow& window);
+
+ protected:
+  const Dialog* waitingDialog() const override;
 
  private:
   struct Timer {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/ui/exit_status.h"
+
 namespace qv::ui::script {
 
 void Transcript::write(const JsonObject& object) {
@@ -19,7 +21,7 @@ void Transcript::write(const JsonObject& object) {
   // that did. Windows and loops are in the middle of things: leave at once.
   std::fprintf(stderr, "cannot write the transcript: %s\n", std::strerror(errno));
   std::fflush(stderr);
-  std::_Exit(2);
+  std::_Exit(kExitBadSetting);
 }
 
 }  // namespace qv::ui::script

@@ -1,5 +1,6 @@
 #include "platform/ui/script/transcript_events.h"
 
+#include "platform/ui/mnemonic.h"
 #include "platform/ui/script/transcript.h"
 
 namespace qv::ui::script {
@@ -137,16 +138,9 @@ JsonObject folderEvent(std::string_view title, const std::optional<std::string>&
 
 std::string shownText(std::string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&') {
-      if (i + 1 < text.size() && text[i + 1] == '&') {
-        out += '&';
-        ++i;
-      }
-      continue;
-    }
-    out += text[i];
-  }
+  forEachLabelChar(text, [&out](char ch, LabelPart part) {
+    if (part != LabelPart::Dangling) out += ch;
+  });
   return out;
 }
 

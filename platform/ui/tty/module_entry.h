@@ -3,7 +3,7 @@
 // it exports.
 #pragma once
 
-#include "platform/ui/backend_module.h"
+#include "platform/ui/backend_entry.h"
 
 extern "C" {
 

@@ -1,7 +1,6 @@
 // The module's entry point: takes over the terminal, builds the terminal
 // platform (the terminal's dialogs, the desktop's launcher with the terminal
-// kept from what it starts, the network's server enumeration, SMTP on port
-// 25) and runs the program on it. With QV_UI_SCRIPT set, a script drives the
+// kept from what it starts) and runs the program on it. With QV_UI_SCRIPT set, a script drives the
 // run and the services are the scripted ones, so runs on both backends write
 // the same transcript; such a run needs no terminal.
 #include <cstdio>
@@ -10,11 +9,10 @@
 #include <string>
 
 #include "platform/os/desktop_launcher.h"
-#include "platform/os/server_enumeration.h"
-#include "platform/os/smb_server_enumeration.h"
 #include "platform/ui/backend_platform.h"
-#include "platform/ui/script/driven_run.h"
+#include "platform/ui/exit_status.h"
 #include "platform/ui/script/script_launcher.h"
+#include "platform/ui/script/script_run.h"
 #include "platform/ui/tty/module_entry.h"
 #include "platform/ui/tty/terminal.h"
 #include "platform/ui/tty/terminal_launcher.h"
@@ -28,7 +26,7 @@ using TerminalPlatform = BackendPlatform<TtyUi>;
 
 int badSetting(const char* program, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", program, message.c_str());
-  return 2;
+  return kExitBadSetting;
 }
 
 int runUnscripted(const char* program, QvTtyProgram run, void* context) {
@@ -38,7 +36,7 @@ int runUnscripted(const char* program, QvTtyProgram run, void* context) {
   int code = 0;
   {
     TerminalPlatform platform(std::make_unique<TerminalLauncher>(os::makeDesktopLauncher()),
-                              os::makeNetworkServerEnumerator(), 25, terminal.get(), nullptr);
+                              nullptr, terminal.get(), nullptr);
     code = run(&platform, context);
   }
   terminal.reset();
@@ -46,28 +44,25 @@ int runUnscripted(const char* program, QvTtyProgram run, void* context) {
 }
 
 int runScripted(const char* program, QvTtyProgram run, void* context) {
-  script::DrivenRun driven;
-  if (!script::prepareDrivenRun(program, driven)) return 2;
-  // Drawn in the terminal when there is one; otherwise only into the
-  // picture that `screen` writes.
-  std::string noTerminal;
-  std::unique_ptr<Terminal> terminal = Terminal::open(noTerminal);
-  script::Script script(std::move(driven.actions));
-  script::Transcript transcript(driven.transcript);
-  int code = 0;
-  {
-    const script::ScriptSettings& settings = driven.settings;
-    TtyScript driver(script, transcript);
-    TerminalPlatform platform(
-        std::make_unique<script::ScriptLauncher>(transcript, settings.launchFails),
-        std::make_unique<os::ListedServers>(settings.servers), settings.smtpPort, terminal.get(),
-        &driver);
-    code = run(&platform, context);
-    driver.finish();
-  }
-  terminal.reset();
-  script::finishDrivenRun(driven, transcript, code);
-  return code;
+  return script::runScriptFromEnvironment(
+      program, [&](const script::ScriptSettings& settings, script::Script& script,
+                   script::Transcript& transcript) {
+        // Drawn in the terminal when there is one; otherwise only into the
+        // picture that `screen` writes.
+        std::string noTerminal;
+        std::unique_ptr<Terminal> terminal = Terminal::open(noTerminal);
+        int code = 0;
+        {
+          TtyScript driver(script, transcript);
+          TerminalPlatform platform(
+              std::make_unique<script::ScriptLauncher>(transcript, settings.launchFails), &settings,
+              terminal.get(), &driver);
+          code = run(&platform, context);
+          driver.finish();
+        }
+        terminal.reset();
+        return code;
+      });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/ui/tty/text_layout.h"
 
+#include "platform/ui/mnemonic.h"
 #include "platform/ui/tty/canvas.h"
 
 namespace qv::ui::tty {
@@ -7,15 +8,12 @@ namespace qv::ui::tty {
 Label parseLabel(std::string_view resourceText, TextEncoding encoding) {
   Label label;
   const std::u32string text = decodeText(resourceText, encoding);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == U'&' && i + 1 < text.size()) {
-      ++i;
-      if (text[i] != U'&' && label.mnemonic < 0) {
-        label.mnemonic = static_cast<int>(label.text.size());
-      }
+  forEachLabelChar(std::u32string_view(text), [&label](char32_t ch, LabelPart part) {
+    if (part == LabelPart::Marked && label.mnemonic < 0) {
+      label.mnemonic = static_cast<int>(label.text.size());
     }
-    label.text += text[i];
-  }
+    label.text += ch;  // a dangling "&" is shown as it is
+  });
   return label;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/ui/tty/tty_script.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,17 +14,13 @@ using script::JsonObject;
 using script::Transcript;
 using script::Verb;
 
-void TtyScript::fail(int line, const std::string& message) {
-  JsonObject o = Transcript::event("script-error");
-  o.add("line", line).add("message", message);
-  if (const Dialog* d = ui_ ? ui_->innermostModal() : nullptr) o.add("dialog", d->name());
-  transcript_.write(o);
-  transcript_.stop();
+const Dialog* TtyScript::waitingDialog() const {
+  return ui_ ? ui_->innermostModal() : nullptr;
+}
+
+void TtyScript::beforeFailureReport() {
   if (ui_) ui_->restoreTerminal();
-  std::fprintf(stderr, "script line %d: %s\n", line, message.c_str());
   std::fflush(nullptr);
-  // Dialogs and loops are in the middle of things: leave at once.
-  ::_exit(3);
 }
 
 long long TtyScript::perform(DialogView& view, const Canvas& screen) {

@@ -22,14 +22,15 @@ class TtyScript final : public script::ScriptReader {
   void attach(TtyUi& ui) { ui_ = &ui; }
 
   void write(const script::JsonObject& event) { transcript_.write(event); }
-  // Ends the run at once: the terminal given back, the script-error line,
-  // then exit status 3.
-  [[noreturn]] void fail(int line, const std::string& message) override;
-
   // Performs the next user line on the innermost modal dialog; returns the
   // milliseconds to let pass before the next one. `screen` is what the
   // terminal shows.
   long long perform(DialogView& view, const Canvas& screen);
+
+ protected:
+  const Dialog* waitingDialog() const override;
+  // The terminal is given back before the failure is reported on it.
+  void beforeFailureReport() override;
 
  private:
   TtyUi* ui_ = nullptr;

@@ -1,4 +1,4 @@
-#include "platform/ui/backend_module.h"
+#include "platform/ui/run/backend_module.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,18 +1,16 @@
-// A plain (never shown) window with a window procedure, for the wizard's
-// hidden main window.
+// The hidden main window of a program written for Windows: a plain, never
+// shown window with a window procedure and posted messages, which the
+// backend's message loop (Ui::runMessageLoop) dispatches. The wizard's
+// start and end run through one.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace qv::ui {
+#include "platform/ui/compat/win_messages.h"
 
-// Message numbers as the window system numbers them.
-inline constexpr unsigned kWmCreate = 0x0001;
-inline constexpr unsigned kWmDestroy = 0x0002;
-inline constexpr unsigned kWmQueryOpen = 0x0013;
-inline constexpr unsigned kWmUser = 0x0400;
+namespace qv::ui {
 
 class Window;
 

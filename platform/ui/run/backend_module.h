@@ -8,19 +8,8 @@
 
 #include <string>
 
-#include "platform/ui/run.h"
-
-namespace qv::ui {
-class Platform;
-}
-
-extern "C" {
-using QvBackendProgram = int (*)(qv::ui::Platform* platform, void* context);
-// Runs `program` on the module's platform and returns its exit status; 2
-// with one line on standard error when the backend cannot start or a
-// setting is bad, 3 when a script drives the run and it fails.
-using QvBackendEntry = int (*)(const char* programName, QvBackendProgram program, void* context);
-}
+#include "platform/ui/backend_entry.h"
+#include "platform/ui/run/run.h"
 
 namespace qv::ui {
 
@@ -30,7 +19,7 @@ std::string backendModuleFolder();
 // Runs the program on the backend in `moduleFile` (for example
 // "libqv_ui_gtk.so") through its entry point `entryPoint`. A module that
 // cannot be loaded gives one line naming the file and the loader's reason,
-// and status 2.
+// and kExitBadSetting.
 int runOnBackendModule(const std::string& programName, const char* moduleFile,
                        const char* entryPoint, int argc, char** argv, const ProgramMain& main);
 

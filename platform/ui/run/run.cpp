@@ -1,15 +1,14 @@
-#include "platform/ui/run.h"
+#include "platform/ui/run/run.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "platform/os/paths.h"
-#include "platform/ui/backend_module.h"
 #include "platform/ui/gtk/module_entry.h"
+#include "platform/ui/run/backend_module.h"
 #include "platform/ui/script/script_run.h"
 #include "platform/ui/tty/module_entry.h"
 
@@ -64,21 +63,9 @@ int runProgram(int argc, char** argv, const ProgramMain& main) {
     return badSetting(name, "unknown QV_UI \"" + backend + "\"; use script, gtk or tty");
   }
 
-  script::ScriptSettings settings;
-  std::string error;
-  if (!script::readScriptSettings(settings, error)) return badSetting(name, error);
-  std::FILE* transcript = nullptr;
-  if (const char* path = std::getenv("QV_UI_TRANSCRIPT"); path && *path) {
-    transcript = std::fopen(path, "w");
-    if (!transcript) {
-      return badSetting(
-          name, std::string("cannot write the transcript ") + path + ": " + std::strerror(errno));
-    }
-  }
-  const int code = script::runScripted(
-      settings, transcript, [&](Platform& platform) { return main(platform, argc, argv); });
-  if (transcript) std::fclose(transcript);
-  return code;
+  return script::runScriptFromEnvironment(
+      name.c_str(),
+      script::scriptedBackend([&](Platform& platform) { return main(platform, argc, argv); }));
 }
 
 }  // namespace qv::ui

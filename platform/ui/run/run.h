@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/ui/exit_status.h"
 #include "platform/ui/platform.h"
 
 namespace qv::ui {
@@ -14,8 +15,5 @@ using ProgramMain = std::function<int(Platform&, int argc, char** argv)>;
 // Exit status: the program's own, 2 for a bad setting (one line on standard
 // error), 3 for a failed scripted run.
 int runProgram(int argc, char** argv, const ProgramMain& main);
-
-inline constexpr int kExitBadSetting = 2;
-inline constexpr int kExitScriptFailed = 3;
 
 }  // namespace qv::ui
