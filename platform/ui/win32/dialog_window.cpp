@@ -34,6 +34,51 @@ bool showsText(ControlKind kind) {
 void DialogWindow::attach(HWND hwnd) {
   hwnd_ = hwnd;
   syncAll();
+  createWebBrowsers();
+}
+
+// --- the web view ---
+
+void DialogWindow::createWebBrowsers() {
+  for (const ControlState& c : dialog_.controls()) {
+    HWND place = c.kind() == ControlKind::WebView ? control(c.id()) : nullptr;
+    if (!place) continue;
+    const int id = c.id();
+    WebBrowserEvents events;
+    events.navigateError = [this, id] {
+      dialog_.proc().onWebViewEvent(dialog_, id, WebViewEvent::NavigateError);
+    };
+    events.navigated = [this, id](const std::wstring& url) {
+      if (!url.empty()) dialog_.setUrl(id, fromWide(url, texts()));
+    };
+    // Without the control the web view stays an empty window; the dialog
+    // works on.
+    if (auto host = WebBrowserHost::create(place, std::move(events))) {
+      webBrowsers_[id] = std::move(host);
+    }
+  }
+}
+
+WebBrowserHost* DialogWindow::webBrowser(int id) {
+  auto it = webBrowsers_.find(id);
+  return it == webBrowsers_.end() ? nullptr : it->second.get();
+}
+
+void DialogWindow::navigate(int id, std::string_view url, std::string_view headers) {
+  WebBrowserHost* browser = webBrowser(id);
+  if (!browser) return;
+  // Each extra header line ends with CR LF.
+  std::wstring lines = toWide(headers, texts());
+  if (!lines.empty() && !lines.ends_with(L"\r\n")) lines += L"\r\n";
+  browser->navigate(toWide(url, texts()), lines);
+}
+
+void DialogWindow::stopLoading(int id) {
+  if (WebBrowserHost* browser = webBrowser(id)) browser->stop();
+}
+
+void DialogWindow::reload(int id) {
+  if (WebBrowserHost* browser = webBrowser(id)) browser->reload();
 }
 
 void DialogWindow::syncAll() {
@@ -327,6 +372,10 @@ bool DialogWindow::handle(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& r
       }
       return false;
     }
+    case WM_DESTROY:
+      // The controls go before their windows do.
+      webBrowsers_.clear();
+      return false;
     case WM_WINDOWPOSCHANGING: {
       // The dialog manager shows a modal dialog when its queue first runs
       // empty; one that the model keeps hidden stays hidden.

@@ -8,11 +8,13 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/win32/web_browser_site.h"
 
 namespace qv::ui::win32 {
 
@@ -41,6 +43,11 @@ class DialogWindow {
   // Paints the dialog (or one control) at once, without dispatching input.
   void paintNow(int id = 0);
 
+  // The web view's WebBrowser control; `headers` as the kit gives them.
+  void navigate(int id, std::string_view url, std::string_view headers);
+  void stopLoading(int id);
+  void reload(int id);
+
   void setTimer(int timerId, int ms);
   void killTimer(int timerId);
   void postCommand(int id);
@@ -64,6 +71,8 @@ class DialogWindow {
  private:
   HWND control(int id) const { return hwnd_ ? GetDlgItem(hwnd_, id) : nullptr; }
   void onCommand(int id, int code, HWND from);
+  void createWebBrowsers();
+  WebBrowserHost* webBrowser(int id);
   void syncItems(const ControlState& c, HWND h);
   std::string controlText(HWND h) const;
 
@@ -71,7 +80,9 @@ class DialogWindow {
   HWND hwnd_ = nullptr;
   int muted_ = 0;  // model-to-control copying: notifications are not input
   std::map<int, std::vector<std::string>> shownItems_;
-  std::size_t systemMenuItems_ = 0;  // the program's items already on the system menu
+  std::size_t systemMenuItems_ = 0;
+  std::map<int, std::unique_ptr<WebBrowserHost>>
+      webBrowsers_;  // the program's items already on the system menu
 };
 
 }  // namespace qv::ui::win32

@@ -33,6 +33,8 @@ struct DialogStart {
 }  // namespace
 
 Win32Ui::Win32Ui(ScriptDriver* script) : script_(script), instance_(GetModuleHandleW(nullptr)) {
+  // The WebBrowser control is an OLE object in a single-threaded apartment.
+  oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   // The web view's place in a dialog; what it hosts is made when the
@@ -48,6 +50,7 @@ Win32Ui::Win32Ui(ScriptDriver* script) : script_(script), instance_(GetModuleHan
 
 Win32Ui::~Win32Ui() {
   UnregisterClassW(kWebViewClass, instance_);
+  if (oleStarted_) OleUninitialize();
 }
 
 DialogWindow* Win32Ui::windowOf(const Dialog& dialog) {
@@ -247,20 +250,23 @@ void Win32Ui::postCommand(Dialog& dialog, int id) {
   if (DialogWindow* w = windowOf(dialog)) w->postCommand(id);
 }
 
-void Win32Ui::navigate(Dialog&, int, std::string_view url, std::string_view headers) {
+void Win32Ui::navigate(Dialog& dialog, int id, std::string_view url, std::string_view headers) {
   if (script_) {
     JsonObject o = Transcript::event("navigate");
     o.add("url", url).add("headers", headers);
     script_->write(o);
   }
+  if (DialogWindow* w = windowOf(dialog)) w->navigate(id, url, headers);
 }
 
-void Win32Ui::stopLoading(Dialog&, int) {
+void Win32Ui::stopLoading(Dialog& dialog, int id) {
   if (script_) script_->write(Transcript::event("stop"));
+  if (DialogWindow* w = windowOf(dialog)) w->stopLoading(id);
 }
 
-void Win32Ui::reload(Dialog&, int) {
+void Win32Ui::reload(Dialog& dialog, int id) {
   if (script_) script_->write(Transcript::event("reload"));
+  if (DialogWindow* w = windowOf(dialog)) w->reload(id);
 }
 
 void Win32Ui::systemMenuChanged(Dialog& dialog) {

@@ -85,6 +85,7 @@ class Win32Ui final : public Ui, public DialogHost {
   std::map<const Dialog*, std::unique_ptr<DialogWindow>> windows_;
   std::set<std::wstring> classes_;
   std::optional<int> quit_;
+  bool oleStarted_ = false;
 };
 
 }  // namespace qv::ui::win32
