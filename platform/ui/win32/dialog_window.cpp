@@ -353,11 +353,7 @@ bool DialogWindow::handle(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& r
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
       const int code = HIWORD(wparam);
-      HWND from = reinterpret_cast<HWND>(lparam);
-      // Enter and Escape as the dialog manager reports them go the way the
-      // kit's keys go (the default button's command, or none when disabled).
-      if (from && id == kIdOk && code == BN_CLICKED && !dialog_.find(kIdOk)) from = nullptr;
-      onCommand(id, code, from);
+      onCommand(id, code, reinterpret_cast<HWND>(lparam));
       return true;
     }
     case WM_TIMER:
