@@ -18,12 +18,15 @@
 
 namespace qv::ui::win32 {
 
+class Win32Ui;
+
 class DialogWindow {
  public:
-  explicit DialogWindow(Dialog& dialog) : dialog_(dialog) {}
+  DialogWindow(Win32Ui& ui, Dialog& dialog) : ui_(ui), dialog_(dialog) {}
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
 
+  Win32Ui& ui() { return ui_; }
   Dialog& dialog() { return dialog_; }
   HWND hwnd() const { return hwnd_; }
   TextEncoding texts() const { return dialog_.ui().textEncoding(); }
@@ -76,6 +79,7 @@ class DialogWindow {
   void syncItems(const ControlState& c, HWND h);
   std::string controlText(HWND h) const;
 
+  Win32Ui& ui_;
   Dialog& dialog_;
   HWND hwnd_ = nullptr;
   int muted_ = 0;  // model-to-control copying: notifications are not input

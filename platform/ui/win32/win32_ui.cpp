@@ -24,12 +24,6 @@ using script::Transcript;
 // A blocking sleep paints what asks to be painted this often.
 constexpr DWORD kSleepSliceMs = 10;
 
-// What WM_INITDIALOG gets.
-struct DialogStart {
-  Win32Ui* ui;
-  DialogWindow* window;
-};
-
 }  // namespace
 
 Win32Ui::Win32Ui(ScriptDriver* script) : script_(script), instance_(GetModuleHandleW(nullptr)) {
@@ -59,7 +53,7 @@ DialogWindow* Win32Ui::windowOf(const Dialog& dialog) {
 }
 
 DialogWindow& Win32Ui::attach(Dialog& dialog) {
-  auto window = std::make_unique<DialogWindow>(dialog);
+  auto window = std::make_unique<DialogWindow>(*this, dialog);
   DialogWindow& w = *window;
   windows_[&dialog] = std::move(window);
   dialog.attachHost(this);
@@ -74,39 +68,36 @@ HWND Win32Ui::ownerWindow(const Dialog& dialog) {
 
 INT_PTR CALLBACK Win32Ui::dialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
-    const auto* start = reinterpret_cast<const DialogStart*>(lparam);
-    SetWindowLongPtrW(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(start));
-    DialogWindow& window = *start->window;
-    Dialog& dialog = window.dialog();
-    window.attach(hwnd);
+    auto* window = reinterpret_cast<DialogWindow*>(lparam);
+    SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
+    Dialog& dialog = window->dialog();
+    window->attach(hwnd);
     dialog.proc().onInit(dialog);
-    Win32Ui& ui = *start->ui;
+    Win32Ui& ui = window->ui();
     if (ui.script_) {
       ui.script_->write(script::dialogEvent("open", dialog));
-      if (dialog.modal()) ui.script_->dialogStarted(window);
+      if (dialog.modal()) ui.script_->dialogStarted(*window);
     }
     // The focus is where the model has it (the first control that Tab
     // reaches, unless the procedure moved it).
-    window.syncFocus(dialog.focusedId());
+    window->syncFocus(dialog.focusedId());
     return FALSE;
   }
-  const auto* start = reinterpret_cast<const DialogStart*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-  if (!start) return FALSE;
-  DialogWindow& window = *start->window;
+  auto* window = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  if (!window) return FALSE;
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, DWLP_USER, 0);
-    window.detach();
-    delete start;
+    window->detach();
     return FALSE;
   }
-  if (message == WM_TIMER && start->ui->script_ &&
-      start->ui->script_->isStepTimer(static_cast<UINT_PTR>(wparam))) {
+  ScriptDriver* script = window->ui().script_;
+  if (message == WM_TIMER && script && script->isStepTimer(static_cast<UINT_PTR>(wparam))) {
     KillTimer(hwnd, wparam);
-    start->ui->script_->step(window);
+    script->step(*window);
     return TRUE;
   }
   LRESULT result = 0;
-  if (!window.handle(message, wparam, lparam, result)) return FALSE;
+  if (!window->handle(message, wparam, lparam, result)) return FALSE;
   SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
   return TRUE;
 }
@@ -119,12 +110,9 @@ int Win32Ui::runModal(const DialogTemplate& tpl, DialogProc& proc) {
   DialogWindow& window = attach(*dialog);
   modal_.push_back(&window);
   const DialogResource resource(tpl, kWebViewClass);
-  // Released by the dialog procedure when the window goes.
-  auto* start = new DialogStart{this, &window};
-  const INT_PTR ended = DialogBoxIndirectParamW(
-      instance_, static_cast<LPCDLGTEMPLATEW>(resource.data()),
-      owner ? windowOf(*owner)->hwnd() : nullptr, dialogProcedure, reinterpret_cast<LPARAM>(start));
-  if (ended == -1 && !window.hwnd()) delete start;  // never made: no WM_NCDESTROY
+  DialogBoxIndirectParamW(instance_, static_cast<LPCDLGTEMPLATEW>(resource.data()),
+                          owner ? windowOf(*owner)->hwnd() : nullptr, dialogProcedure,
+                          reinterpret_cast<LPARAM>(&window));
   const int result = dialog->hasEnded() ? dialog->result() : 0;
   modal_.pop_back();
   // A quit that ended this loop ends the loops around it too.
@@ -143,11 +131,9 @@ std::unique_ptr<Dialog> Win32Ui::openModeless(const DialogTemplate& tpl, DialogP
   auto dialog = std::make_unique<Dialog>(*this, tpl, proc, owner, false);
   DialogWindow& window = attach(*dialog);
   const DialogResource resource(tpl, kWebViewClass);
-  auto* start = new DialogStart{this, &window};
   HWND hwnd = CreateDialogIndirectParamW(instance_, static_cast<LPCDLGTEMPLATEW>(resource.data()),
                                          ownerWindow(*dialog), dialogProcedure,
-                                         reinterpret_cast<LPARAM>(start));
-  if (!hwnd) delete start;
+                                         reinterpret_cast<LPARAM>(&window));
   if (hwnd && dialog->isVisible()) ShowWindow(hwnd, SW_SHOW);
   return dialog;
 }
