@@ -31,8 +31,8 @@ Win32Ui::Win32Ui(ScriptDriver* script) : script_(script), instance_(GetModuleHan
   oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  // The web view's place in a dialog; what it hosts is made when the
-  // dialog navigates.
+  // The web view's place in a dialog; the WebBrowser control is made in it
+  // with the dialog (an empty window where the control cannot be made).
   WNDCLASSW web{};
   web.lpfnWndProc = DefWindowProcW;
   web.hInstance = instance_;
