@@ -11,6 +11,9 @@
 #include "platform/ui/run/backend_module.h"
 #include "platform/ui/script/script_run.h"
 #include "platform/ui/tty/module_entry.h"
+#ifdef _WIN32
+#include "platform/ui/win32/win32_run.h"
+#endif
 
 namespace qv::ui {
 namespace {
@@ -41,6 +44,11 @@ int runProgram(int argc, char** argv, const ProgramMain& main) {
   const std::string name = programName(argc, argv);
   const char* selected = std::getenv("QV_UI");
   std::string backend = selected ? selected : "";
+#ifdef _WIN32
+  // Windows programs show the system's own dialogs unless told otherwise.
+  if (backend.empty()) backend = "win32";
+  if (backend == "win32") return win32::runOnWin32(name, argc, argv, main);
+#endif
   if (backend.empty()) {
     if (hasDisplay()) {
       backend = "gtk";
