@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "wizard/res/dialogs/control_ids.h"
+
 namespace qv::wizard::test {
 
 struct Entry {
@@ -15,11 +17,11 @@ struct Entry {
 };
 
 // Waits for `dialog`, types every entry (an empty value clears the field),
-// clicks `button` (1010 Next, 1034 Back), answers the message boxes in turn
+// clicks `button` (Next unless told), answers the message boxes in turn
 // ("ok", "yes", "no"), and, when the page is not expected to end, cancels it.
 inline std::string fillScript(std::string_view dialog, std::initializer_list<Entry> entries,
                               std::initializer_list<std::string_view> answers = {},
-                              bool ends = true, int button = 1010) {
+                              bool ends = true, int button = ids::kNext) {
   std::string s = "dialog " + std::string(dialog) + "\n";
   for (const Entry& e : entries) s += "set " + std::to_string(e.id) + " " + e.value + "\n";
   s += "click " + std::to_string(button) + "\n";

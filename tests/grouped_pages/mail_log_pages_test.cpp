@@ -6,6 +6,7 @@
 #include "tests/grouped_pages/fill_script.h"
 #include "tests/grouped_pages/grouped_run.h"
 #include "wizard/pages/grouped_texts.h"
+#include "wizard/res/dialogs/grouped_page_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -16,15 +17,18 @@ using MailPages = GroupedPages;
 
 TEST_F(MailPages, SmtpConnectionShowsPort25FirstAndTheEnteredValuesOnReturn) {
   Visit v = visit(kSmtp, lookScript(kSmtp));
-  ASSERT_VISIT_RAN(v);
-  for (const auto& [id, text] : {std::pair{1014, ""}, {1015, "25"}, {1017, ""}, {1016, ""}}) {
+  ASSERT_PAGE_RAN(v);
+  for (const auto& [id, text] : {std::pair{ids::smtp::kServer, ""},
+                                 {ids::smtp::kPort, "25"},
+                                 {ids::smtp::kRecipient, ""},
+                                 {ids::smtp::kSender, ""}}) {
     EXPECT_TRUE(v.has(control(id, "edit", text))) << id;
   }
-  v = visit(kSmtp, fillScript(kSmtp, {{1014, "mail.corp.example"},
-                                      {1015, "2525"},
-                                      {1017, "ops@corp.example"},
-                                      {1016, "quorvel@corp.example"}}));
-  ASSERT_VISIT_RAN(v);
+  v = visit(kSmtp, fillScript(kSmtp, {{ids::smtp::kServer, "mail.corp.example"},
+                                      {ids::smtp::kPort, "2525"},
+                                      {ids::smtp::kRecipient, "ops@corp.example"},
+                                      {ids::smtp::kSender, "quorvel@corp.example"}}));
+  ASSERT_PAGE_RAN(v);
   EXPECT_EQ(v.result, kPageNext);
   v = visit(kSmtp, lookScript(kSmtp));
   EXPECT_TRUE(v.has(control(1014, "edit", "mail.corp.example")));
@@ -118,11 +122,13 @@ TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     state = WizardState{};
-    const Visit v = visit(
-        kSmtp,
-        fillScript(kSmtp, {{1014, c.server}, {1015, c.port}, {1017, c.recipient}, {1016, c.sender}},
-                   c.answers, c.ends));
-    ASSERT_VISIT_RAN(v);
+    const Visit v = visit(kSmtp, fillScript(kSmtp,
+                                            {{ids::smtp::kServer, c.server},
+                                             {ids::smtp::kPort, c.port},
+                                             {ids::smtp::kRecipient, c.recipient},
+                                             {ids::smtp::kSender, c.sender}},
+                                            c.answers, c.ends));
+    ASSERT_PAGE_RAN(v);
     // Besides the cancel question that leaves a page that stays open.
     EXPECT_EQ(v.count("\"event\":\"message\""), (c.shown.empty() ? 0 : 1) + (c.ends ? 0 : 1));
     if (!c.shown.empty()) {
@@ -136,10 +142,14 @@ TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
 
 TEST_F(MailPages, BackRunsTheSameChecks) {
   Visit v = visit(kSmtp, fillScript(kSmtp, {}, {"ok"}, false, 1034));
-  ASSERT_VISIT_RAN(v);
+  ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(warning(msg::kSmtpServerMissing)));
-  v = visit(kSmtp, fillScript(kSmtp, {{1014, "m"}, {1017, "a@b"}, {1016, "c@d"}}, {}, true, 1034));
-  ASSERT_VISIT_RAN(v);
+  v = visit(kSmtp, fillScript(kSmtp,
+                              {{ids::smtp::kServer, "m"},
+                               {ids::smtp::kRecipient, "a@b"},
+                               {ids::smtp::kSender, "c@d"}},
+                              {}, true, ids::kBack));
+  ASSERT_PAGE_RAN(v);
   EXPECT_EQ(v.result, kPageBack);
   EXPECT_EQ(state.answers.smtpPort, 25);
 }
@@ -157,11 +167,13 @@ TEST_F(MailPages, SmtpUserRefusesAnEmptyUserThenAnEmptyPassword) {
     state = WizardState{};
     const bool ends = c.refusal.empty();
     const Visit v =
-        visit("PARAM-SMTPUSER", fillScript("PARAM-SMTPUSER", {{1007, c.user}, {1018, c.password}},
-                                           ends ? std::initializer_list<std::string_view>{}
-                                                : std::initializer_list<std::string_view>{"ok"},
-                                           ends));
-    ASSERT_VISIT_RAN(v);
+        visit("PARAM-SMTPUSER",
+              fillScript("PARAM-SMTPUSER",
+                         {{ids::logon::kUser, c.user}, {ids::logon::kPassword, c.password}},
+                         ends ? std::initializer_list<std::string_view>{}
+                              : std::initializer_list<std::string_view>{"ok"},
+                         ends));
+    ASSERT_PAGE_RAN(v);
     if (!ends) {
       EXPECT_TRUE(v.has(warning(c.refusal)));
     }
@@ -174,7 +186,7 @@ TEST_F(MailPages, SmtpUserRefusesAnEmptyUserThenAnEmptyPassword) {
 
 TEST_F(MailPages, SyslogShowsItsDefaultsUntilValuesAreStored) {
   Visit v = visit("PARAM-SYSLOG", lookScript("PARAM-SYSLOG"));
-  ASSERT_VISIT_RAN(v);
+  ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(control(1006, "edit", "")));
   EXPECT_TRUE(v.has(control(1015, "edit", "514")));
   EXPECT_TRUE(v.has(control(1047, "edit", "1")));
@@ -207,13 +219,15 @@ TEST_F(MailPages, SyslogRefusesWhatDoesNotConvertToANumberOtherThan0) {
     state = WizardState{};
     const bool ends = c.refusal.empty();
     const Visit v =
-        visit("PARAM-SYSLOG",
-              fillScript("PARAM-SYSLOG",
-                         {{1006, c.server}, {1015, c.port}, {1047, c.severity}, {1011, c.facility}},
-                         ends ? std::initializer_list<std::string_view>{}
-                              : std::initializer_list<std::string_view>{"ok"},
-                         ends));
-    ASSERT_VISIT_RAN(v);
+        visit("PARAM-SYSLOG", fillScript("PARAM-SYSLOG",
+                                         {{ids::sys_log::kServer, c.server},
+                                          {ids::sys_log::kPort, c.port},
+                                          {ids::sys_log::kSeverity, c.severity},
+                                          {ids::sys_log::kFacility, c.facility}},
+                                         ends ? std::initializer_list<std::string_view>{}
+                                              : std::initializer_list<std::string_view>{"ok"},
+                                         ends));
+    ASSERT_PAGE_RAN(v);
     if (!ends) {
       EXPECT_TRUE(v.has(warning(c.refusal)));
     }
@@ -241,7 +255,7 @@ TEST_F(MailPages, EventLogStoresTheTypeOfTheEntryAndShowsItAgain) {
     // An empty PC name is the local PC, and is accepted.
     v = visit("PARAM-EVENTLOG",
               "dialog PARAM-EVENTLOG\nselect 1032 " + std::to_string(c.entry) + "\nclick 1010\n");
-    ASSERT_VISIT_RAN(v);
+    ASSERT_PAGE_RAN(v);
     EXPECT_EQ(v.result, kPageNext);
     EXPECT_EQ(state.answers.eventType, c.stored);
     EXPECT_EQ(state.answers.eventLogPc, "");
@@ -269,7 +283,7 @@ TEST_F(MailPages, ServerButtonsPutAChosenServerIntoTheirFieldAndKeepItOnCancel) 
     const Visit v = visit(c.dialog, "dialog " + std::string(c.dialog) + "\nset " + field +
                                         " typed\nclick 3\ndialog " + std::string(c.search) +
                                         "\nclick 2\ndump\n" + std::string(kLeave));
-    ASSERT_VISIT_RAN(v);
+    ASSERT_PAGE_RAN(v);
     const std::size_t dump = v.transcript.find("{\"event\":\"dump\"");
     ASSERT_NE(dump, std::string::npos);
     const std::string after = v.transcript.substr(dump);
@@ -286,7 +300,7 @@ TEST_F(MailPages, AServerChosenInTheSearchReplacesTheFieldText) {
                         "click 1905\nselect 1904 0\nclick 1\ndump\n" +
                             std::string(kLeave),
                         settings);
-  ASSERT_VISIT_RAN(v);
+  ASSERT_PAGE_RAN(v);
   const std::string after = v.transcript.substr(v.transcript.find("{\"event\":\"dump\""));
   EXPECT_NE(after.find(control(1006, "edit", "LOGHOST")), std::string::npos) << v.transcript;
   EXPECT_NE(after.find(control(3, "button", "...") + ",\"enabled\":true"), std::string::npos);

@@ -48,7 +48,7 @@ TEST(Builder, ListShowsThePromptAndEveryEntryButTheEnd) {
   BuilderRequest request;
   const PageRun run = runBuilder(request, "dialog MSG-BUILDER\nclick 1\n");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  const std::vector<std::string> items = listItems(run.transcript, kCatalogue);
+  const std::vector<std::string> items = listItems(run.transcript, ids::builder::kCatalogue);
   ASSERT_EQ(items.size(), 59u) << run.transcript;
   EXPECT_EQ(items[0], kPrompt);
   EXPECT_EQ(items[1], "Insert the error message returned from the Quorvel monitor");
@@ -154,7 +154,7 @@ TEST(Builder, UseDefaultTextIsDisabledWithoutADefault) {
     BuilderRequest request = makeBuilderRequest(c.defaultText, "");
     const PageRun run = runBuilder(request, "dialog MSG-BUILDER\nclick 1\n");
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(kUseDefault, "button", "Use default text") +
+    EXPECT_TRUE(run.has(control(ids::builder::kUseDefault, "button", "Use default text") +
                         ",\"enabled\":" + (c.enabled ? "true" : "false")))
         << run.transcript;
   }
@@ -166,7 +166,7 @@ TEST(Builder, CancelAsksAndLeavesTheRequestAsPassedIn) {
                                  "dialog MSG-BUILDER\nset 1907 Edited\nclick 2\nanswer no\n"
                                  "click 1912\nkey escape\nanswer yes\n");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_EQ(countOf(run.transcript, messageEvent(kCancelBuilder)), 2);
+  EXPECT_EQ(run.count(messageEvent(kCancelBuilder)), 2);
   EXPECT_EQ(run.result, ui::kIdCancel);
   EXPECT_EQ(request.text, "Passed in");
 }
@@ -201,7 +201,7 @@ TEST(BuilderOnThePage, OkReplacesTheFieldAndCancelOrAnEmptyTextLeavesIt) {
                                        "click 1914\ndialog MSG-BUILDER\n" +
                                            std::string(c.builderActions) + "click 1010\n");
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(kBuilderText, "edit", "Original")));
+    EXPECT_TRUE(run.has(control(ids::builder::kText, "edit", "Original")));
     EXPECT_EQ(state.answers.messageText, c.stored);
   }
 }
@@ -213,9 +213,9 @@ TEST(BuilderOnThePage, EachFieldsBuilderOffersItsOwnDefault) {
     std::string_view defaultText;
   };
   const Case cases[] = {
-      {kTitleBuilder, "", "Error detected on server <$$SERVER> ..."},
+      {ids::message::kTitleBuilder, "", "Error detected on server <$$SERVER> ..."},
       // The plain default text even for an SMS gateway template.
-      {kTextBuilder, "/t/Clickatell SMS.vbt",
+      {ids::message::kTextBuilder, "/t/Clickatell SMS.vbt",
        "The following error was detected on server <$$SERVER> at <$$TIMELOGGED>. Check: "
        "<$$TEST>, Error: <$$ERROR>"},
   };
@@ -248,7 +248,7 @@ TEST(BuilderOnThePage, TextBeyond4999BytesIsCutOnOkAndKeptOnCancel) {
                                   std::string(c.builderActions) + "click 1010\n");
     ASSERT_EQ(run.exitCode, 0) << run.transcript.substr(0, 2000);
     // The builder is handed the first 4,999 bytes.
-    EXPECT_TRUE(run.has(control(kBuilderText, "edit", std::string(4999, 'm')) + ","));
+    EXPECT_TRUE(run.has(control(ids::builder::kText, "edit", std::string(4999, 'm')) + ","));
     EXPECT_EQ(state.answers.messageText, std::string(c.stored, 'm'));
   }
 }

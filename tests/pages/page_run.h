@@ -1,39 +1,19 @@
-// One parameter page run on its own, on the scripted backend.
+// One parameter page run on its own, and the parameters it is opened on.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "platform/ui/script/script_run.h"
 #include "tests/scenarios/wizard_run.h"
-#include "wizard/pages/page_registry.h"
+#include "tests/support/page_run.h"
 
 namespace qv::wizard::test {
 
-struct PageRun {
-  int exitCode = 0;
-  int result = -1;  // what the page ended with
-  std::string transcript;
-  bool has(std::string_view fragment) const {
-    return transcript.find(fragment) != std::string::npos;
-  }
-};
-
-// Opens the page registered for `resource` on `param` and drives it by `script`.
+// Opens the page registered for `resource` on `param` over a wizard state of
+// its own.
 inline PageRun runPage(std::string_view resource, TemplateParam& param, std::string_view script) {
   WizardState state;
-  WizardEnvironment env;
-  PageRun run;
-  const auto result = ui::script::runScriptText(script, [&](ui::Platform& platform) {
-    WizardContext ctx{platform, state, env};
-    const PageEntry* page = findPage(resource);
-    if (!page) return 99;
-    run.result = page->run(ctx, param, *page->dialog);
-    return 0;
-  });
-  run.exitCode = result.exitCode;
-  run.transcript = result.transcript;
-  return run;
+  return runPage(state, resource, param, script);
 }
 
 inline TemplateParam textParam(int ordinal = 2) {

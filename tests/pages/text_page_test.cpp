@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/pages/page_run.h"
+#include "wizard/res/dialogs/control_ids.h"
 #include "wizard/shell/wizard_texts.h"
 
 namespace qv::wizard::test {
@@ -17,7 +18,7 @@ std::string enterScript(std::string_view value, bool refused) {
 }
 
 TEST(TextPage, EmptyAnswerIsRefusedOnNextAndOnBack) {
-  for (const int button : {1010, 1034}) {
+  for (const int button : {ids::kNext, ids::kBack}) {
     SCOPED_TRACE(button);
     TemplateParam p = textParam();
     const std::string script = "dialog PARAM-TEXT\nclick " + std::to_string(button) +
@@ -27,7 +28,7 @@ TEST(TextPage, EmptyAnswerIsRefusedOnNextAndOnBack) {
     EXPECT_TRUE(
         run.has(messageEvent(texts::kInformationMissing) +
                 ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\",\"buttons\":\"ok\""));
-    EXPECT_EQ(run.result, button == 1010 ? kPageNext : kPageBack);
+    EXPECT_EQ(run.result, button == ids::kNext ? kPageNext : kPageBack);
     EXPECT_EQ(p.answer(), "x");
   }
 }

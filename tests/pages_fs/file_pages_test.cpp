@@ -5,6 +5,8 @@
 
 #include "tests/pages/page_run.h"
 #include "wizard/pages/file_page.h"
+#include "wizard/res/dialogs/control_ids.h"
+#include "wizard/res/dialogs/file_page_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -16,13 +18,13 @@ struct PageKind {
   std::string_view emptyMessage;
 };
 
-const PageKind kFile{"PARAM-FILE", ParamKind::File, 1030,
+const PageKind kFile{"PARAM-FILE", ParamKind::File, ids::kFilePath,
                      "Please enter the full path & name of the file you wish to use ..."};
-const PageKind kDirectory{"PARAM-DIRECTORY", ParamKind::Directory, 1055,
+const PageKind kDirectory{"PARAM-DIRECTORY", ParamKind::Directory, ids::kDirectoryPath,
                           "Please enter the full path of the directory you wish to use ..."};
-const PageKind kRun{"PARAM-RUN", ParamKind::RunCommand, 1049,
+const PageKind kRun{"PARAM-RUN", ParamKind::RunCommand, ids::kRunCommand,
                     "Please enter the full path & name of the application you wish to run ..."};
-const PageKind kWav{"PARAM-WAVFILE", ParamKind::WavFile, 1026,
+const PageKind kWav{"PARAM-WAVFILE", ParamKind::WavFile, ids::kWavFilePath,
                     "Please enter the full path & name of the WAV file you wish to play ..."};
 const PageKind kAllPages[] = {kFile, kDirectory, kRun, kWav};
 
@@ -159,7 +161,7 @@ TEST(FilePages, RunKeepsItsNoteAndExampleLines) {
 
 TEST(FilePages, EmptyFieldIsRefusedOnNextAndBackWithThePagesOwnMessage) {
   for (const PageKind& page : kAllPages) {
-    for (const int button : {1010, 1034}) {
+    for (const int button : {ids::kNext, ids::kBack}) {
       SCOPED_TRACE(std::string(page.dialog) + " " + std::to_string(button));
       TemplateParam p = pathParam(page);
       p.setDefaultValue("x");  // shown, then emptied by the user
@@ -171,7 +173,7 @@ TEST(FilePages, EmptyFieldIsRefusedOnNextAndBackWithThePagesOwnMessage) {
       ASSERT_EQ(run.exitCode, 0) << run.transcript;
       EXPECT_TRUE(run.has(messageEvent(page.emptyMessage) +
                           ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""));
-      EXPECT_EQ(run.result, button == 1010 ? kPageNext : kPageBack);
+      EXPECT_EQ(run.result, button == ids::kNext ? kPageNext : kPageBack);
       EXPECT_EQ(p.answer(), "C:\\Data");
     }
   }
