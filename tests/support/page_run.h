@@ -10,11 +10,18 @@
 #include <utility>
 
 #include "platform/ui/script/script_run.h"
+#include "tests/support/script_lines.h"
 #include "wizard/pages/page_registry.h"
 #include "wizard/shell/environment.h"
 #include "wizard/shell/wizard_context.h"
 
 namespace qv::wizard::test {
+
+using qv::test::check;
+using qv::test::click;
+using qv::test::focus;
+using qv::test::select;
+using qv::test::set;
 
 struct PageRun {
   int exitCode = 0;
