@@ -19,18 +19,19 @@ TEST_F(ConnectionPages, ServerKeepsItsAnswerInItsRecordAndIgnoresDefault) {
   param.setDefaultValue("DEFAULTSRV");
   Visit v = visit("PARAM-SERVER", fillScript("PARAM-SERVER", {}, {"ok"}, false));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(control(1014, "edit", "")));
+  EXPECT_TRUE(v.has(control(ids::server::kServer, "edit", "")));
   EXPECT_TRUE(v.has(warning(msg::kServerMissing)));
-  EXPECT_TRUE(v.has(control(1044, "static", "Please enter the server you wish to access ...")));
+  EXPECT_TRUE(
+      v.has(control(ids::kQuestion, "static", "Please enter the server you wish to access ...")));
   v = visit("PARAM-SERVER",
             fillScript("PARAM-SERVER", {{ids::server::kServer, std::string(1200, 's')}}));
   EXPECT_EQ(param.answer(), std::string(999, 's'));
   param.setAnswer("DB01");
   param.setQuestion("Which database server ...");
   v = visit("PARAM-SERVER", lookScript("PARAM-SERVER"));
-  EXPECT_TRUE(v.has(control(1014, "edit", "DB01")));
-  EXPECT_TRUE(v.has(control(1044, "static", "Which database server ...")));
-  EXPECT_TRUE(v.has(control(1043, "static",
+  EXPECT_TRUE(v.has(control(ids::server::kServer, "edit", "DB01")));
+  EXPECT_TRUE(v.has(control(ids::kQuestion, "static", "Which database server ...")));
+  EXPECT_TRUE(v.has(control(ids::kHelp, "static",
                             "This is the name or IP address of the server which the script will "
                             "connect to in order to perform its logic. ")));
 }
@@ -97,9 +98,10 @@ TEST_F(ConnectionPages, DomainReplacesBothTextsOnReturnOrKeepsBothWhenRefused) {
   Visit v = visit("PARAM-DOMAIN",
                   fillScript("PARAM-DOMAIN", {{ids::domain::kDomain, "corp.example.local"}}));
   ASSERT_PAGE_RAN(v);
-  v = visit("PARAM-DOMAIN", "dialog PARAM-DOMAIN\ndump\nset 1064 sales.local\nclick 1034\n");
+  v = visit("PARAM-DOMAIN", "dialog PARAM-DOMAIN\ndump\n" +
+                                set(ids::domain::kDomain, "sales.local") + click(ids::kBack));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(control(1064, "edit", "corp.example.local")));
+  EXPECT_TRUE(v.has(control(ids::domain::kDomain, "edit", "corp.example.local")));
   EXPECT_EQ(v.result, kPageBack);
   EXPECT_EQ(state.answers.domainName, "sales.local");
   EXPECT_EQ(state.answers.domainDc, "DC=sales, DC=local");
@@ -120,14 +122,15 @@ TEST_F(ConnectionPages, DomainReplacesBothTextsOnReturnOrKeepsBothWhenRefused) {
 
 // The data source combo box: its edit text, entries and selection.
 std::string dataSources(std::string_view text, std::string_view itemsJson) {
-  return control(1054, "combo", text) + ",\"enabled\":true,\"visible\":true," +
+  return control(ids::odbc::kDataSource, "combo", text) + ",\"enabled\":true,\"visible\":true," +
          listState(itemsJson, -1);
 }
 
 TEST_F(ConnectionPages, OdbcListsTheDefinedSourcesSortedAndShowsTheStoredOneOnReturn) {
   qv::test::OdbcConfig config({"Metrics", "alerts", "Inventory"});
   os::DriverManagerSources sources;
-  Visit v = visitOdbc(sources, "dialog PARAM-ODBC\nset 1054 Inventory\nclick 1010\n");
+  Visit v = visitOdbc(sources, "dialog PARAM-ODBC\n" + set(ids::odbc::kDataSource, "Inventory") +
+                                   click(ids::kNext));
   ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(dataSources("", "[\"alerts\",\"Inventory\",\"Metrics\"]"))) << v.transcript;
   EXPECT_FALSE(v.has("\"event\":\"message\""));
@@ -159,9 +162,9 @@ TEST_F(ConnectionPages, AFailedListingIsToldAndATypedNameIsStillTaken) {
     state.answers.userId = "kept";
     os::ListedOdbcSources sources({c.status, {}});
     // The warning comes while the page opens, before it waits for the user.
-    const Visit v = visitOdbc(sources,
-                              "answer ok\ndialog PARAM-ODBC\nset 1054 QuorvelDB\n"
-                              "set 1007 \nclick 1010\n");
+    const Visit v = visitOdbc(sources, "answer ok\ndialog PARAM-ODBC\n" +
+                                           set(ids::odbc::kDataSource, "QuorvelDB") +
+                                           set(ids::logon::kUser, "") + click(ids::kNext));
     ASSERT_PAGE_RAN(v);
     EXPECT_TRUE(v.has(warning(c.message)));
     EXPECT_TRUE(v.has(dataSources("", "[]")));
@@ -179,7 +182,8 @@ TEST_F(ConnectionPages, OdbcNeedsADataSourceNameOnly) {
   ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(warning(msg::kOdbcDsnMissing)));
   EXPECT_EQ(state.answers.odbcServer, "");  // nothing after the refused name was read
-  v = visitOdbc(sources, "dialog PARAM-ODBC\nselect 1054 0\nclick 1034\n");
+  v = visitOdbc(sources,
+                "dialog PARAM-ODBC\n" + select(ids::odbc::kDataSource, 0) + click(ids::kBack));
   EXPECT_EQ(v.result, kPageBack);
   EXPECT_EQ(state.answers.odbcDsn, "A");
 }
@@ -191,7 +195,7 @@ TEST_F(ConnectionPages, TheAdministratorIsStartedByNameAndAFailureIsTold) {
     settings.launchFails = fails;
     os::ListedOdbcSources sources({os::OdbcStatus::Ok, {}});
     const Visit v = visitOdbc(sources,
-                              "dialog PARAM-ODBC\nclick 4\n" +
+                              "dialog PARAM-ODBC\n" + click(ids::odbc::kAdministrator) +
                                   std::string(fails ? "answer ok\n" : "") + std::string(kLeave),
                               settings);
     ASSERT_PAGE_RAN(v);

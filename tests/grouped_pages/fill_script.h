@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tests/support/script_lines.h"
 #include "wizard/res/dialogs/control_ids.h"
 
 namespace qv::wizard::test {
@@ -23,8 +24,8 @@ inline std::string fillScript(std::string_view dialog, std::initializer_list<Ent
                               std::initializer_list<std::string_view> answers = {},
                               bool ends = true, int button = ids::kNext) {
   std::string s = "dialog " + std::string(dialog) + "\n";
-  for (const Entry& e : entries) s += "set " + std::to_string(e.id) + " " + e.value + "\n";
-  s += "click " + std::to_string(button) + "\n";
+  for (const Entry& e : entries) s += qv::test::set(e.id, e.value);
+  s += qv::test::click(button);
   for (std::string_view a : answers) s += "answer " + std::string(a) + "\n";
   if (!ends) s += "key escape\nanswer yes\n";
   return s;

@@ -6,6 +6,7 @@
 #include "tests/grouped_pages/fill_script.h"
 #include "tests/grouped_pages/grouped_run.h"
 #include "wizard/pages/grouped_texts.h"
+#include "wizard/res/dialogs/find_server_ids.h"
 #include "wizard/res/dialogs/grouped_page_ids.h"
 
 namespace qv::wizard::test {
@@ -31,10 +32,10 @@ TEST_F(MailPages, SmtpConnectionShowsPort25FirstAndTheEnteredValuesOnReturn) {
   ASSERT_PAGE_RAN(v);
   EXPECT_EQ(v.result, kPageNext);
   v = visit(kSmtp, lookScript(kSmtp));
-  EXPECT_TRUE(v.has(control(1014, "edit", "mail.corp.example")));
-  EXPECT_TRUE(v.has(control(1015, "edit", "2525")));
-  EXPECT_TRUE(v.has(control(1017, "edit", "ops@corp.example")));
-  EXPECT_TRUE(v.has(control(1016, "edit", "quorvel@corp.example")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kServer, "edit", "mail.corp.example")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kPort, "edit", "2525")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kRecipient, "edit", "ops@corp.example")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kSender, "edit", "quorvel@corp.example")));
 }
 
 TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
@@ -141,7 +142,7 @@ TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
 }
 
 TEST_F(MailPages, BackRunsTheSameChecks) {
-  Visit v = visit(kSmtp, fillScript(kSmtp, {}, {"ok"}, false, 1034));
+  Visit v = visit(kSmtp, fillScript(kSmtp, {}, {"ok"}, false, ids::kBack));
   ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(warning(msg::kSmtpServerMissing)));
   v = visit(kSmtp, fillScript(kSmtp,
@@ -180,24 +181,24 @@ TEST_F(MailPages, SmtpUserRefusesAnEmptyUserThenAnEmptyPassword) {
     EXPECT_EQ(state.answers.userId, c.user);
   }
   const Visit v = visit("PARAM-SMTPUSER", lookScript("PARAM-SMTPUSER"));
-  EXPECT_TRUE(v.has(control(1007, "edit", "mailer")));
-  EXPECT_TRUE(v.has(control(1018, "edit", "secret")));
+  EXPECT_TRUE(v.has(control(ids::logon::kUser, "edit", "mailer")));
+  EXPECT_TRUE(v.has(control(ids::logon::kPassword, "edit", "secret")));
 }
 
 TEST_F(MailPages, SyslogShowsItsDefaultsUntilValuesAreStored) {
   Visit v = visit("PARAM-SYSLOG", lookScript("PARAM-SYSLOG"));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(control(1006, "edit", "")));
-  EXPECT_TRUE(v.has(control(1015, "edit", "514")));
-  EXPECT_TRUE(v.has(control(1047, "edit", "1")));
-  EXPECT_TRUE(v.has(control(1011, "edit", "14")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kServer, "edit", "")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kPort, "edit", "514")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kSeverity, "edit", "1")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kFacility, "edit", "14")));
   state.answers.syslogServer = "loghost";
   state.answers.syslogSeverity = 7;  // port and facility stay at 0: defaults shown
   v = visit("PARAM-SYSLOG", lookScript("PARAM-SYSLOG"));
-  EXPECT_TRUE(v.has(control(1006, "edit", "loghost")));
-  EXPECT_TRUE(v.has(control(1015, "edit", "514")));
-  EXPECT_TRUE(v.has(control(1047, "edit", "7")));
-  EXPECT_TRUE(v.has(control(1011, "edit", "14")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kServer, "edit", "loghost")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kPort, "edit", "514")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kSeverity, "edit", "7")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kFacility, "edit", "14")));
 }
 
 TEST_F(MailPages, SyslogRefusesWhatDoesNotConvertToANumberOtherThan0) {
@@ -253,8 +254,8 @@ TEST_F(MailPages, EventLogStoresTheTypeOfTheEntryAndShowsItAgain) {
     Visit v = visit("PARAM-EVENTLOG", lookScript("PARAM-EVENTLOG"));
     EXPECT_TRUE(v.has(listState(kItems, 0)));
     // An empty PC name is the local PC, and is accepted.
-    v = visit("PARAM-EVENTLOG",
-              "dialog PARAM-EVENTLOG\nselect 1032 " + std::to_string(c.entry) + "\nclick 1010\n");
+    v = visit("PARAM-EVENTLOG", "dialog PARAM-EVENTLOG\n" + select(ids::event_log::kType, c.entry) +
+                                    click(ids::kNext));
     ASSERT_PAGE_RAN(v);
     EXPECT_EQ(v.result, kPageNext);
     EXPECT_EQ(state.answers.eventType, c.stored);
@@ -270,40 +271,45 @@ TEST_F(MailPages, ServerButtonsPutAChosenServerIntoTheirFieldAndKeepItOnCancel) 
     int field;
     std::string_view search;
   };
-  const Case cases[] = {{"PARAM-SYSLOG", 1006, "FIND_SERVER"},
-                        {"PARAM-EVENTLOG", 1014, "FIND_SERVER"},
-                        {"PARAM-SERVER", 1014, "FIND_SERVER"},
-                        {"PARAM-SMTPCONNECTION", 1014, "FIND_EMAILSERVER"},
-                        {"PARAM-SMS-SMTP1", 1024, "FIND_EMAILSERVER"}};
+  const Case cases[] = {{"PARAM-SYSLOG", ids::sys_log::kServer, "FIND_SERVER"},
+                        {"PARAM-EVENTLOG", ids::event_log::kPc, "FIND_SERVER"},
+                        {"PARAM-SERVER", ids::server::kServer, "FIND_SERVER"},
+                        {"PARAM-SMTPCONNECTION", ids::smtp::kServer, "FIND_EMAILSERVER"},
+                        {"PARAM-SMS-SMTP1", ids::smtp::kSmsServer, "FIND_EMAILSERVER"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
     state = WizardState{};
     state.selectedServerName = "STALE";  // from an earlier search: must not be taken
-    const std::string field = std::to_string(c.field);
-    const Visit v = visit(c.dialog, "dialog " + std::string(c.dialog) + "\nset " + field +
-                                        " typed\nclick 3\ndialog " + std::string(c.search) +
-                                        "\nclick 2\ndump\n" + std::string(kLeave));
+    const Visit v =
+        visit(c.dialog, "dialog " + std::string(c.dialog) + "\n" + set(c.field, "typed") +
+                            click(ids::kBrowse) + "dialog " + std::string(c.search) + "\n" +
+                            click(ids::find_server::kCancel) + "dump\n" + std::string(kLeave));
     ASSERT_PAGE_RAN(v);
     const std::size_t dump = v.transcript.find("{\"event\":\"dump\"");
     ASSERT_NE(dump, std::string::npos);
     const std::string after = v.transcript.substr(dump);
     EXPECT_NE(after.find(control(c.field, "edit", "typed")), std::string::npos);
-    EXPECT_NE(after.find(control(3, "button", "...") + ",\"enabled\":true"), std::string::npos);
+    EXPECT_NE(after.find(control(ids::kBrowse, "button", "...") + ",\"enabled\":true"),
+              std::string::npos);
   }
 }
 
 TEST_F(MailPages, AServerChosenInTheSearchReplacesTheFieldText) {
   ui::script::ScriptSettings settings;
   settings.servers = std::vector<std::string>{"LOGHOST"};
-  const Visit v = visit("PARAM-SYSLOG",
-                        "dialog PARAM-SYSLOG\nset 1006 typed\nclick 3\ndialog FIND_SERVER\n"
-                        "click 1905\nselect 1904 0\nclick 1\ndump\n" +
-                            std::string(kLeave),
-                        settings);
+  const Visit v =
+      visit("PARAM-SYSLOG",
+            "dialog PARAM-SYSLOG\n" + set(ids::sys_log::kServer, "typed") + click(ids::kBrowse) +
+                "dialog FIND_SERVER\n" + click(ids::find_server::kSearch) +
+                select(ids::find_server::kServerList, 0) + click(ids::find_server::kOk) + "dump\n" +
+                std::string(kLeave),
+            settings);
   ASSERT_PAGE_RAN(v);
   const std::string after = v.transcript.substr(v.transcript.find("{\"event\":\"dump\""));
-  EXPECT_NE(after.find(control(1006, "edit", "LOGHOST")), std::string::npos) << v.transcript;
-  EXPECT_NE(after.find(control(3, "button", "...") + ",\"enabled\":true"), std::string::npos);
+  EXPECT_NE(after.find(control(ids::sys_log::kServer, "edit", "LOGHOST")), std::string::npos)
+      << v.transcript;
+  EXPECT_NE(after.find(control(ids::kBrowse, "button", "...") + ",\"enabled\":true"),
+            std::string::npos);
 }
 
 }  // namespace
