@@ -25,12 +25,12 @@ TEST(MessagePage, ShowsItsPromptsAndFootnote) {
   WizardState state;
   const PageRun run = runMessagePage(state, "dialog PARAM-MESSAGE\n" + std::string(kCancelPage));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_TRUE(run.has(control(1910, "static",
+  EXPECT_TRUE(run.has(control(ids::message::kTitlePrompt, "static",
                               "Please enter the text that will be sent as the title of the alert "
                               "(in e-mails etc.) * ... ")));
-  EXPECT_TRUE(run.has(
-      control(1912, "static", "Please enter the message text that will be sent or logged * ... ")));
-  EXPECT_TRUE(run.has(control(1915, "static",
+  EXPECT_TRUE(run.has(control(ids::message::kTextPrompt, "static",
+                              "Please enter the message text that will be sent or logged * ... ")));
+  EXPECT_TRUE(run.has(control(ids::message::kFootnote, "static",
                               "* Place-markers can be used to include alert-specific details.    "
                               "    For help, see product documentation.")));
   EXPECT_TRUE(run.has("\"title\":\"Quorvel Scripting Wizard - Information Required\""));
@@ -76,7 +76,7 @@ TEST(MessagePage, StoredValuesWinOverTheDefaultsOneByOne) {
     state.templatePath = "/t/clickatell.vbt";
     state.answers.messageTitle = c.title;
     state.answers.messageText = c.text;
-    const PageRun run = runMessagePage(state, "dialog PARAM-MESSAGE\nclick 1010\n");
+    const PageRun run = runMessagePage(state, "dialog PARAM-MESSAGE\n" + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_TRUE(run.has(control(ids::message::kTitle, "edit", c.shownTitle)));
     EXPECT_TRUE(run.has(control(ids::message::kText, "edit", c.shownText)));
@@ -96,11 +96,9 @@ TEST(MessagePage, EmptyTitleOrTextIsRefusedOnNextAndBack) {
     for (const int button : {ids::kNext, ids::kBack}) {
       SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(button));
       WizardState state;
-      const std::string b = std::to_string(button);
-      const std::string f = std::to_string(c.field);
       const PageRun run =
-          runMessagePage(state, "dialog PARAM-MESSAGE\nset " + f + " \nclick " + b +
-                                    "\nanswer ok\nset " + f + " Filled\nclick " + b + "\n");
+          runMessagePage(state, "dialog PARAM-MESSAGE\n" + set(c.field, "") + click(button) +
+                                    "answer ok\n" + set(c.field, "Filled") + click(button));
       ASSERT_EQ(run.exitCode, 0) << run.transcript;
       EXPECT_EQ(run.count(messageEvent(c.warning) +
                           ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""),
@@ -126,8 +124,8 @@ TEST(MessagePage, OverlongEntriesAreCutNotRefused) {
     SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(c.typed));
     WizardState state;
     const PageRun run =
-        runMessagePage(state, "dialog PARAM-MESSAGE\nset " + std::to_string(c.field) + " " +
-                                  std::string(c.typed, 'w') + "\nclick 1010\n");
+        runMessagePage(state, "dialog PARAM-MESSAGE\n" + set(c.field, std::string(c.typed, 'w')) +
+                                  click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(
         c.field == ids::message::kTitle ? state.answers.messageTitle : state.answers.messageText,
@@ -137,8 +135,8 @@ TEST(MessagePage, OverlongEntriesAreCutNotRefused) {
 
 TEST(MessagePage, EnterInTheTextPressesNext) {
   WizardState state;
-  const PageRun run =
-      runMessagePage(state, "dialog PARAM-MESSAGE\nset 1913 Disk full\nkey enter\n");
+  const PageRun run = runMessagePage(
+      state, "dialog PARAM-MESSAGE\n" + set(ids::message::kText, "Disk full") + "key enter\n");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   EXPECT_EQ(run.result, kPageNext);
   EXPECT_EQ(state.answers.messageText, "Disk full");
@@ -150,7 +148,7 @@ TEST(MessagePage, BackIsDisabledOnTheFirstPage) {
     const PageRun run =
         runMessagePage(state, "dialog PARAM-MESSAGE\n" + std::string(kCancelPage), ordinal);
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(1034, "button", "<- Back") +
+    EXPECT_TRUE(run.has(control(ids::kBack, "button", "<- Back") +
                         ",\"enabled\":" + (ordinal == 1 ? "false" : "true")));
   }
 }
@@ -182,14 +180,15 @@ class ReachingBehindTheBuilder final : public ui::DialogProc {
 TEST(MessagePage, NeitherASecondBuilderNorLeavingThePageWhileOneIsOpen) {
   WizardState state;
   TemplateParam param = messageParam();
-  const PageRun run = runOnWizard(
-      state,
-      "dialog PARAM-MESSAGE\nclick 3\ndialog MSG-BUILDER\nwait 100\nset 1907 From the builder\n"
-      "click 1\nclick 1010\n",
-      [&](WizardContext& ctx) {
-        ReachingBehindTheBuilder page(ctx, param);
-        return ctx.ui().runModal(res::kParamMessage, page);
-      });
+  const PageRun run = runOnWizard(state,
+                                  "dialog PARAM-MESSAGE\n" + click(ids::message::kTitleBuilder) +
+                                      "dialog MSG-BUILDER\nwait 100\n" +
+                                      set(ids::builder::kText, "From the builder") +
+                                      click(ids::builder::kOk) + click(ids::kNext),
+                                  [&](WizardContext& ctx) {
+                                    ReachingBehindTheBuilder page(ctx, param);
+                                    return ctx.ui().runModal(res::kParamMessage, page);
+                                  });
   // An unguarded page would open a second builder or a message box here,
   // which the script does not announce, or end under the builder.
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
