@@ -9,6 +9,7 @@
 #include "tests/support/page_run.h"
 #include "tests/support/transcript.h"
 #include "wizard/discovery/server_search.h"
+#include "wizard/res/dialogs/find_server_ids.h"
 
 namespace qv::wizard::test {
 
@@ -40,6 +41,15 @@ inline ui::script::ScriptSettings withServers(std::vector<std::string> names, in
   settings.servers = std::move(names);
   settings.smtpPort = smtpPort;
   return settings;
+}
+
+// A repaint of the status line and of the server list, as repaints() gives
+// them (`itemsJson` as the transcript writes the entries).
+inline std::string statusShows(std::string_view text) {
+  return std::to_string(ids::find_server::kStatus) + " " + qv::test::Json(text).dump();
+}
+inline std::string listShows(std::string_view itemsJson) {
+  return std::to_string(ids::find_server::kServerList) + " " + std::string(itemsJson);
 }
 
 // Every repaint of a control, in order: "ID TEXT" for a static text, "ID
