@@ -41,6 +41,10 @@ std::optional<std::string> controlMember(std::string_view line, int id, std::str
   return textOf(*control, key);
 }
 
+std::string repaintOf(int id, std::string_view text) {
+  return "repaint " + std::to_string(id) + " " + std::string(text);
+}
+
 std::vector<std::string> summarise(std::string_view transcript) {
   std::vector<std::string> out;
   for (const Json& event : transcriptEvents(transcript)) out.push_back(summariseEvent(event));

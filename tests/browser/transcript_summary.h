@@ -29,6 +29,10 @@ std::vector<std::string> after(const std::vector<std::string>& lines, std::strin
 std::vector<std::string> only(const std::vector<std::string>& lines,
                               std::initializer_list<std::string_view> prefixes);
 
+// "repaint ID TEXT" as summarise writes a control's repaint (TEXT "shown" or
+// "hidden" for an icon).
+std::string repaintOf(int id, std::string_view text);
+
 // A member of the event on one transcript line, as text: strings unescaped,
 // other values as JSON writes them.
 std::optional<std::string> member(std::string_view line, std::string_view key);
