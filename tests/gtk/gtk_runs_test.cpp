@@ -8,6 +8,7 @@
 
 #include "desktop_run.h"
 #include "tests/os/temp_folder.h"
+#include "tests/support/transcript.h"
 
 namespace qv::gtktest {
 namespace {
@@ -44,7 +45,8 @@ TEST_F(DesktopRuns, WizardRunWritesTheSameScriptAndTranscript) {
 
   const RunResult desktop = runProgram(run, "gtk");
   ASSERT_EQ(desktop.exitCode, 0) << desktop.transcript << desktop.errors;
-  EXPECT_EQ(transcriptLines(desktop.transcript), transcriptLines(scripted.transcript));
+  EXPECT_EQ(qv::test::transcriptLines(desktop.transcript),
+            qv::test::transcriptLines(scripted.transcript));
   EXPECT_EQ(readScript(target), scriptedFile);
   EXPECT_NE(scriptedFile.find("strDrive = \"D:\""), std::string::npos);
 }
@@ -57,13 +59,13 @@ TEST_F(DesktopRuns, FailedScriptEndsTheRunWithItsErrorLine) {
                  {"XDG_DATA_DIRS=" + dir_.string()}};
   const RunResult desktop = runProgram(run, "gtk");
   EXPECT_EQ(desktop.exitCode, 3) << desktop.errors;
-  const auto lines = transcriptLines(desktop.transcript);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_NE(
-      lines.back().find(
-          R"({"event":"script-error","line":1,"message":"the script announces dialog PARAM-TEXT but dialog START-WIZARD waits for input")"),
-      std::string::npos)
-      << desktop.transcript;
+  const std::vector<qv::test::Json> events = qv::test::transcriptEvents(desktop.transcript);
+  ASSERT_FALSE(events.empty());
+  const qv::test::Json& last = events.back();
+  EXPECT_EQ(last.value("event", ""), "script-error") << desktop.transcript;
+  EXPECT_EQ(last.value("line", 0), 1);
+  EXPECT_EQ(last.value("message", ""),
+            "the script announces dialog PARAM-TEXT but dialog START-WIZARD waits for input");
 }
 
 TEST_F(DesktopRuns, BrowserSessionMatchesTheScriptedRun) {
@@ -82,7 +84,8 @@ TEST_F(DesktopRuns, BrowserSessionMatchesTheScriptedRun) {
   ASSERT_EQ(scripted.exitCode, 0) << scripted.transcript << scripted.errors;
   const RunResult desktop = runProgram(run, "gtk");
   ASSERT_EQ(desktop.exitCode, 0) << desktop.transcript << desktop.errors;
-  EXPECT_EQ(transcriptLines(desktop.transcript), transcriptLines(scripted.transcript));
+  EXPECT_EQ(qv::test::transcriptLines(desktop.transcript),
+            qv::test::transcriptLines(scripted.transcript));
 }
 
 }  // namespace
