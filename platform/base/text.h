@@ -1,5 +1,6 @@
 // Text helpers shared by both programs: fixed capacities kept as behaviour,
-// case-insensitive tests and the C library's number conversion.
+// case-insensitive tests and order, the field splitter and the reading of
+// numbers.
 #pragma once
 
 #include <charconv>

@@ -47,7 +47,7 @@ std::string_view nextField(std::string_view& rest) {
 }
 
 bool toNumber(std::string_view field, long long& value) {
-  if (field.size() > 18) return false;
+  if (field.size() > 18) return false;  // no more digits than a long long always holds
   const std::optional<long long> number = wholeNumber<long long>(field);
   if (!number) return false;
   value = *number;
