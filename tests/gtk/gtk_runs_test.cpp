@@ -59,13 +59,9 @@ TEST_F(DesktopRuns, FailedScriptEndsTheRunWithItsErrorLine) {
                  {"XDG_DATA_DIRS=" + dir_.string()}};
   const RunResult desktop = runProgram(run, "gtk");
   EXPECT_EQ(desktop.exitCode, 3) << desktop.errors;
-  const std::vector<qv::test::Json> events = qv::test::transcriptEvents(desktop.transcript);
-  ASSERT_FALSE(events.empty());
-  const qv::test::Json& last = events.back();
-  EXPECT_EQ(last.value("event", ""), "script-error") << desktop.transcript;
-  EXPECT_EQ(last.value("line", 0), 1);
-  EXPECT_EQ(last.value("message", ""),
-            "the script announces dialog PARAM-TEXT but dialog START-WIZARD waits for input");
+  qv::test::expectEndsWithScriptError(
+      desktop.transcript, 1,
+      "the script announces dialog PARAM-TEXT but dialog START-WIZARD waits for input");
 }
 
 TEST_F(DesktopRuns, BrowserSessionMatchesTheScriptedRun) {

@@ -74,4 +74,13 @@ const Json* controlOf(const Json& event, int id) {
   return nullptr;
 }
 
+void expectEndsWithScriptError(std::string_view transcript, int line, std::string_view message) {
+  const std::vector<Json> events = transcriptEvents(transcript);
+  ASSERT_FALSE(events.empty()) << "an empty transcript";
+  const Json& last = events.back();
+  EXPECT_EQ(last.value("event", ""), "script-error") << transcript;
+  EXPECT_EQ(last.value("line", 0), line);
+  EXPECT_EQ(last.value("message", ""), message);
+}
+
 }  // namespace qv::test

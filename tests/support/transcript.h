@@ -35,4 +35,8 @@ std::optional<std::string> textOf(const Json& object, std::string_view key);
 // Control `id` of an "open" or "dump" event; nullptr when it has none.
 const Json* controlOf(const Json& event, int id);
 
+// Fails the test unless the transcript ends with the "script-error" event of
+// script line `line` that says `message`.
+void expectEndsWithScriptError(std::string_view transcript, int line, std::string_view message);
+
 }  // namespace qv::test

@@ -138,13 +138,9 @@ TEST_F(TtyRuns, FailedScriptEndsTheRunWithItsErrorLine) {
   ProgramRun run{"qvscriptwizard", {(dir_ / "x.vbs").string()}, "dialog PARAM-TEXT\n", "", {}};
   const RunResult tty = runProgram(run, "tty");
   EXPECT_EQ(tty.exitCode, 3) << tty.errors;
-  const std::vector<qv::test::Json> events = qv::test::transcriptEvents(tty.transcript);
-  ASSERT_FALSE(events.empty());
-  const qv::test::Json& last = events.back();
-  EXPECT_EQ(last.value("event", ""), "script-error") << tty.transcript;
-  EXPECT_EQ(last.value("line", 0), 1);
-  EXPECT_EQ(last.value("message", ""),
-            "the script announces dialog PARAM-TEXT but dialog START-WIZARD waits for input");
+  qv::test::expectEndsWithScriptError(
+      tty.transcript, 1,
+      "the script announces dialog PARAM-TEXT but dialog START-WIZARD waits for input");
 }
 
 }  // namespace
