@@ -5,24 +5,6 @@
 #include "platform/base/text.h"
 
 namespace qv::browser {
-namespace {
-
-std::vector<std::string_view> splitFields(std::string_view text, std::string_view delimiters,
-                                          std::size_t wanted) {
-  std::vector<std::string_view> fields;
-  std::size_t pos = 0;
-  while (fields.size() < wanted) {
-    pos = text.find_first_not_of(delimiters, pos);
-    if (pos == std::string_view::npos) break;
-    const std::size_t end = text.find_first_of(delimiters, pos);
-    fields.push_back(text.substr(pos, end == std::string_view::npos ? end : end - pos));
-    if (end == std::string_view::npos) break;
-    pos = end + 1;
-  }
-  return fields;
-}
-
-}  // namespace
 
 void readCommandLine(ConsoleConnection& connection, std::string_view tail) {
   const std::string copy = cutToCapacity(tail, kTextCapacity);

@@ -1,5 +1,6 @@
 #include "platform/base/text.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -115,7 +116,32 @@ bool containsNoCase(std::string_view text, std::string_view needle) {
   return findNoCase(text, needle) != std::string_view::npos;
 }
 
-std::int32_t atolText(std::string_view text) {
+bool lessNoCase(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(lowerAscii(a[i]));
+    const auto cb = static_cast<unsigned char>(lowerAscii(b[i]));
+    if (ca != cb) return ca < cb;
+  }
+  return a.size() < b.size();
+}
+
+std::vector<std::string_view> splitFields(std::string_view text, std::string_view separators,
+                                          std::size_t most) {
+  std::vector<std::string_view> fields;
+  std::size_t pos = 0;
+  while (fields.size() < most) {
+    pos = text.find_first_not_of(separators, pos);
+    if (pos == std::string_view::npos) break;
+    const std::size_t end = text.find_first_of(separators, pos);
+    fields.push_back(text.substr(pos, end == std::string_view::npos ? end : end - pos));
+    if (end == std::string_view::npos) break;
+    pos = end + 1;
+  }
+  return fields;
+}
+
+LeadingNumber leadingNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && isSpaceC(text[i])) ++i;
   bool negative = false;
@@ -123,21 +149,28 @@ std::int32_t atolText(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
-  std::int64_t value = 0;
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  bool overflow = false;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (!overflow) {
-      value = value * 10 + (text[i] - '0');
-      if (value > kMax + 1) overflow = true;
-    }
-  }
+  // Unsigned, so that from_chars takes digits only: the sign is read above.
+  std::uint64_t magnitude = 0;
+  const char* const digits = text.data() + i;
+  const auto [stop, error] = std::from_chars(digits, text.data() + text.size(), magnitude);
+  if (stop == digits) return {};
+  constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
+  const bool tooLarge = error == std::errc::result_out_of_range;
+  LeadingNumber number;
+  number.length = static_cast<std::size_t>(stop - text.data());
   if (negative) {
-    if (overflow || value > kMax + 1) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(-value);
+    number.value = tooLarge || magnitude > kMax + 1
+                       ? std::numeric_limits<std::int32_t>::min()
+                       : static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
+  } else {
+    number.value = tooLarge || magnitude > kMax ? std::numeric_limits<std::int32_t>::max()
+                                                : static_cast<std::int32_t>(magnitude);
   }
-  if (overflow || value > kMax) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(value);
+  return number;
+}
+
+std::int32_t atolText(std::string_view text) {
+  return leadingNumber(text).value;
 }
 
 std::string formatText(const char* format, ...) {

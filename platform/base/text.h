@@ -1,11 +1,16 @@
 // Text helpers shared by both programs: fixed capacities kept as behaviour,
-// case-insensitive tests and the C library's number conversion.
+// case-insensitive tests and order, the field splitter and the reading of
+// numbers.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -35,11 +40,38 @@ inline bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 std::size_t findNoCase(std::string_view text, std::string_view needle);
 // True when `needle` occurs in `text`; false for an empty text or needle.
 bool containsNoCase(std::string_view text, std::string_view needle);
+// Byte order with letters compared without case; a text goes before a longer
+// one it begins.
+bool lessNoCase(std::string_view a, std::string_view b);
 
-// The C library's atol on a 32-bit long: leading white space, optional sign,
-// decimal digits up to the first other character; 0 when nothing converts.
+// The fields of `text` between any of the `separators`, as strtok finds them:
+// runs of separators give no empty field. At most `most` fields.
+std::vector<std::string_view> splitFields(
+    std::string_view text, std::string_view separators,
+    std::size_t most = std::numeric_limits<std::size_t>::max());
+
+// A decimal number read as the C library's strtol reads it on a 32-bit long:
+// leading white space, optional sign, digits up to the first other character.
+// `length` is how many bytes it took, 0 when nothing converts (value 0).
 // Values beyond the 32-bit range saturate, as the Windows run time does.
+struct LeadingNumber {
+  std::int32_t value = 0;
+  std::size_t length = 0;
+};
+LeadingNumber leadingNumber(std::string_view text);
+// The C library's atol on a 32-bit long: leadingNumber's value.
 std::int32_t atolText(std::string_view text);
+
+// A text that is a decimal number and nothing else (digits, a minus sign
+// before them for a signed type) and fits in T; nullopt otherwise.
+template <class T>
+std::optional<T> wholeNumber(std::string_view text) {
+  T value{};
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
 
 // printf-style formatting into a std::string.
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));

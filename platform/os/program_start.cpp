@@ -61,15 +61,8 @@ bool namesProgram(std::string_view program, std::string_view stem) {
 }
 
 std::vector<std::string> splitAtBlanks(std::string_view text) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) words.emplace_back(text.substr(start, i - start));
-  }
-  return words;
+  const std::vector<std::string_view> words = splitFields(text, " \t");
+  return {words.begin(), words.end()};
 }
 
 ProgramCandidate inTerminal(std::string_view editorCommand) {

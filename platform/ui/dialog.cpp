@@ -18,20 +18,6 @@ bool isListLike(const ControlState& c) {
   return c.kind() == ControlKind::Combo || c.kind() == ControlKind::List;
 }
 
-// Sorted lists order by bytes with letters compared without case; an equal
-// entry goes after those already there.
-bool sortsBefore(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    auto ca = static_cast<unsigned char>(a[i]);
-    auto cb = static_cast<unsigned char>(b[i]);
-    if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
-    if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
-    if (ca != cb) return ca < cb;
-  }
-  return a.size() < b.size();
-}
-
 }  // namespace
 
 Dialog::Dialog(Ui& ui, const DialogTemplate& tpl, DialogProc& proc, Dialog* owner, bool modal)
@@ -159,7 +145,8 @@ int Dialog::addItem(int id, std::string_view text) {
   auto pos = c->items.end();
   if (c->has(cs::kSort)) {
     pos = std::find_if(c->items.begin(), c->items.end(),
-                       [&](const std::string& item) { return sortsBefore(text, item); });
+                       // Sorted lists order without case; an equal entry goes after those there.
+                       [&](const std::string& item) { return lessNoCase(text, item); });
   }
   const int index = static_cast<int>(pos - c->items.begin());
   c->items.insert(pos, std::string(text));

@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "browser/res/resources.h"
 #include "tests/browser/browser_run.h"
 #include "tests/browser/transcript_summary.h"
+#include "tests/support/script_lines.h"
 
 namespace qv::test {
 namespace {
+
+namespace res = browser::res;
 
 using ::testing::ElementsAre;
 
@@ -30,42 +34,43 @@ class PageButtonTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PageButtonTest, StopsAndRequestsThePageWithTheHeader) {
   const PageCase& c = GetParam();
-  const BrowserRun run =
-      runBrowser(c.commandLine, c.answers + "dialog 102\nclick " + std::to_string(c.button) +
-                                    "\ndump\nkey escape\n");
+  const BrowserRun run = runBrowser(
+      c.commandLine, c.answers + "dialog 102\n" + click(c.button) + "dump\nkey escape\n");
   ASSERT_EQ(run.result.exitCode, 0) << run.result.transcript;
-  EXPECT_THAT(after(summarise(run.result.transcript), "open 102"),
-              ElementsAre("stop", "repaint 1002 Redirecting - please wait ...",
-                          "navigate " + c.url + kHeader, "repaint 1005 " + c.label, "sleep 1000",
-                          "repaint 1002 ", "dump", "close 102 2", "exit 0"));
+  EXPECT_THAT(
+      after(summarise(run.result.transcript), "open 102"),
+      ElementsAre("stop", repaintOf(res::kStatusLine, "Redirecting - please wait ..."),
+                  "navigate " + c.url + kHeader, repaintOf(res::kPageLabel, c.label), "sleep 1000",
+                  repaintOf(res::kStatusLine, ""), "dump", "close 102 2", "exit 0"));
   // Only the clicked button stays selected; the connection display is untouched.
   const std::string dump = eventLines(run.result.transcript, "dump").at(0);
   const std::string opened = eventLines(run.result.transcript, "open").at(1);
-  for (int id : {1006, 1007, 1008}) {
+  for (int id : {res::kStatusPage, res::kAlertsPage, res::kSummaryPage}) {
     EXPECT_EQ(controlMember(dump, id, "checked"), id == c.button ? "true" : "false") << id;
     EXPECT_EQ(controlMember(dump, id, "enabled"), "true") << id;
   }
-  EXPECT_EQ(controlMember(dump, 1012, "text"), controlMember(opened, 1012, "text"));
+  EXPECT_EQ(controlMember(dump, res::kConnectionText, "text"),
+            controlMember(opened, res::kConnectionText, "text"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageButtonTest,
     ::testing::Values(
         // Status is the start page: pressing it again requests it anew.
-        PageCase{"StatusAgain", kFullLine, "", 1006, "http://server:8080/RecConsoleStatus.qvp",
-                 "Current Monitoring Status"},
-        PageCase{"Alerts", kFullLine, "", 1007, "http://server:8080/RecConsoleErrors.qvp",
-                 "Recently Triggered Alerts"},
-        PageCase{"SummaryRequestsConsoleControl", kFullLine, "", 1008,
+        PageCase{"StatusAgain", kFullLine, "", res::kStatusPage,
+                 "http://server:8080/RecConsoleStatus.qvp", "Current Monitoring Status"},
+        PageCase{"Alerts", kFullLine, "", res::kAlertsPage,
+                 "http://server:8080/RecConsoleErrors.qvp", "Recently Triggered Alerts"},
+        PageCase{"SummaryRequestsConsoleControl", kFullLine, "", res::kSummaryPage,
                  "http://server:8080/ConsoleControl.qvp", "Quorvel Monitor System Summary"},
-        PageCase{"DetailsMissing", "server,8080", "answer ok\n", 1007, "/RecConsoleErrors.qvp",
-                 "Recently Triggered Alerts"}),
+        PageCase{"DetailsMissing", "server,8080", "answer ok\n", res::kAlertsPage,
+                 "/RecConsoleErrors.qvp", "Recently Triggered Alerts"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageButtons, RefreshAfterAPageButtonWorksOnTheNewPage) {
-  const BrowserRun run = runBrowser(
-      kFullLine,
-      "dialog 102\nclick 1008\nnavigated http://server:8080/Other.qvp\nclick 1001\nkey escape\n");
+  const BrowserRun run = runBrowser(kFullLine, "dialog 102\n" + click(res::kSummaryPage) +
+                                                   "navigated http://server:8080/Other.qvp\n" +
+                                                   click(res::kRefresh) + "key escape\n");
   ASSERT_EQ(run.result.exitCode, 0) << run.result.transcript;
   EXPECT_THAT(only(after(summarise(run.result.transcript), "open 102"), {"navigate", "reload"}),
               ElementsAre("navigate http://server:8080/ConsoleControl.qvp" + kHeader,
@@ -93,9 +98,10 @@ TEST_P(OtherReportsTest, OpensTheBaseAddressInTheUsersBrowser) {
   const BrowserRun run = runBrowser(
       c.commandLine, c.answers + "dialog 102\npress Other Web Reports ...\nkey escape\n", settings);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.transcript;
-  EXPECT_THAT(after(summarise(run.result.transcript), "open 102"),
-              ElementsAre("repaint 1002 Connecting to Quorvel ...", "open-url " + c.opened,
-                          "sleep 1000", "repaint 1002 ", "close 102 2", "exit 0"));
+  EXPECT_THAT(
+      after(summarise(run.result.transcript), "open 102"),
+      ElementsAre(repaintOf(res::kStatusLine, "Connecting to Quorvel ..."), "open-url " + c.opened,
+                  "sleep 1000", repaintOf(res::kStatusLine, ""), "close 102 2", "exit 0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,11 +121,11 @@ TEST(SystemMenu, AboutItemOpensTheAboutBox) {
               ElementsAre("open 100 About the Quorvel Console Browser", "close 100 1",
                           "close 102 2", "exit 0"));
   const std::string about = eventLines(run.result.transcript, "open").at(2);
-  EXPECT_EQ(controlMember(about, 1020, "text"), "133");
-  EXPECT_EQ(controlMember(about, 1021, "text"), "Quorvel Console Browser");
-  EXPECT_EQ(controlMember(about, 1022, "text"), "Part of the Quorvel Console Suite");
-  EXPECT_EQ(controlMember(about, 1023, "text"), "Version 1.0");
-  EXPECT_EQ(controlMember(about, 1024, "text"), "Copyright (C) Quorvel Monitoring");
+  EXPECT_EQ(controlMember(about, res::kAboutIcon, "text"), "133");
+  EXPECT_EQ(controlMember(about, res::kAboutName, "text"), "Quorvel Console Browser");
+  EXPECT_EQ(controlMember(about, res::kAboutSuite, "text"), "Part of the Quorvel Console Suite");
+  EXPECT_EQ(controlMember(about, res::kAboutVersion, "text"), "Version 1.0");
+  EXPECT_EQ(controlMember(about, res::kAboutNotice, "text"), "Copyright (C) Quorvel Monitoring");
 }
 
 struct SysCommandCase {
@@ -147,8 +153,9 @@ TEST(SystemMenu, OtherCommandsKeepTheirUsualEffect) {
 }
 
 TEST(Closing, CloseButtonAndEscapeEndTheProgram) {
-  for (const char* action : {"click 2", "press Close", "key escape"}) {
-    const BrowserRun run = runBrowser(kFullLine, std::string("dialog 102\n") + action + "\n");
+  for (const std::string& action :
+       {click(res::kClose), std::string("press Close\n"), std::string("key escape\n")}) {
+    const BrowserRun run = runBrowser(kFullLine, "dialog 102\n" + action);
     EXPECT_EQ(run.result.exitCode, 0) << action;
     EXPECT_THAT(after(summarise(run.result.transcript), "open 102"),
                 ElementsAre("close 102 2", "exit 0"))

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "browser/res/resources.h"
 #include "tests/browser/browser_run.h"
 #include "tests/browser/transcript_summary.h"
+#include "tests/support/script_lines.h"
 
 namespace qv::test {
 namespace {
+
+namespace res = browser::res;
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -19,8 +23,8 @@ const std::string kNoDetails =
 const std::string kMissing =
     "message No (or missing) Quorvel monitoring server connection details specified. Please "
     "access this utility from the Quorvel Console application ... / qvbrowser / warning";
-const std::string kLabelMissing = "repaint 1005 [Connection Details Missing]";
-const std::string kConnected = "repaint 1012 Connected to server";
+const std::string kLabelMissing = repaintOf(res::kPageLabel, "[Connection Details Missing]");
+const std::string kConnected = repaintOf(res::kConnectionText, "Connected to server");
 const std::string kSplashGone = "close 138 0";
 const std::string kTemplateTitle = "Quorvel Console Browser";
 
@@ -40,9 +44,9 @@ std::vector<StartCase> startCases() {
       {"FullLine",
        "server,8080,RecConsoleStatus.qvp",
        {kConnected, "navigate http://server:8080/RecConsoleStatus.qvp" + kHeader,
-        "repaint 1005 Current Monitoring Status", kSplashGone},
+        repaintOf(res::kPageLabel, "Current Monitoring Status"), kSplashGone},
        "Quorvel Console Browser [server]",
-       1006},
+       res::kStatusPage},
       {"EmptyLine",
        "",
        {kSplashGone, kNoDetails, kLabelMissing, kMissing, kLabelMissing},
@@ -57,9 +61,10 @@ std::vector<StartCase> startCases() {
       {"PortNotANumber",
        "server,abc,RecConsoleStatus.qvp",
        {kSplashGone, kMissing, kLabelMissing, kConnected,
-        "navigate /RecConsoleStatus.qvp" + kHeader, "repaint 1005 Current Monitoring Status"},
+        "navigate /RecConsoleStatus.qvp" + kHeader,
+        repaintOf(res::kPageLabel, "Current Monitoring Status")},
        kTemplateTitle,
-       1006},
+       res::kStatusPage},
       {"BlanksAfterCommas",
        "server, 8080, RecConsoleStatus.qvp",
        {kConnected, "navigate http://server:8080/ RecConsoleStatus.qvp" + kHeader, kSplashGone},
@@ -73,31 +78,31 @@ std::vector<StartCase> startCases() {
       {"PortWithTrailingLetters",
        "server,8080x,RecConsoleErrors.qvp",
        {kConnected, "navigate http://server:8080/RecConsoleErrors.qvp" + kHeader,
-        "repaint 1005 Recently Triggered Alerts", kSplashGone},
+        repaintOf(res::kPageLabel, "Recently Triggered Alerts"), kSplashGone},
        "Quorvel Console Browser [server]",
-       1007},
+       res::kAlertsPage},
       {"NegativePort",
        "server,-1,RecConsoleStatus.qvp",
        {kConnected, "navigate http://server:-1/RecConsoleStatus.qvp" + kHeader,
-        "repaint 1005 Current Monitoring Status", kSplashGone},
+        repaintOf(res::kPageLabel, "Current Monitoring Status"), kSplashGone},
        "Quorvel Console Browser [server]",
-       1006},
+       res::kStatusPage},
       {"FourthFieldIgnored",
        "server,8080,RecConsoleStatus.qvp,extra",
        {kConnected, "navigate http://server:8080/RecConsoleStatus.qvp" + kHeader,
-        "repaint 1005 Current Monitoring Status", kSplashGone},
+        repaintOf(res::kPageLabel, "Current Monitoring Status"), kSplashGone},
        "Quorvel Console Browser [server]",
-       1006},
+       res::kStatusPage},
       {"LineFeedSeparates",
        "server\n8080\nRecConsoleSummary.qvp",
        {kConnected, "navigate http://server:8080/RecConsoleSummary.qvp" + kHeader,
-        "repaint 1005 Quorvel Monitor System Summary", kSplashGone},
+        repaintOf(res::kPageLabel, "Quorvel Monitor System Summary"), kSplashGone},
        "Quorvel Console Browser [server]",
-       1008},
+       res::kSummaryPage},
       // The tail is cut to 499 bytes, and the address formed from it again.
       {"TailOver499Bytes",
        "s,8080," + longPage,
-       {"repaint 1012 Connected to s",
+       {repaintOf(res::kConnectionText, "Connected to s"),
         "navigate " + ("http://s:8080/" + longPage.substr(0, 492)).substr(0, 499) + kHeader,
         kSplashGone},
        "Quorvel Console Browser [s]",
@@ -105,7 +110,7 @@ std::vector<StartCase> startCases() {
       // The line and the address fit their buffers, the title does not.
       {"TitleOver499Bytes",
        longServer + ",8080,R.qvp",
-       {"repaint 1012 Connected to " + longServer,
+       {repaintOf(res::kConnectionText, "Connected to ") + longServer,
         "navigate http://" + longServer + ":8080/R.qvp" + kHeader, kSplashGone},
        ("Quorvel Console Browser [" + longServer + "]").substr(0, 499),
        0},
@@ -129,14 +134,15 @@ TEST_P(StartTest, ReadsTheCommandLine) {
   ASSERT_EQ(run.result.exitCode, 0) << run.result.transcript;
 
   const auto lines = summarise(run.result.transcript);
-  EXPECT_THAT(only(lines, {"message", "navigate", "repaint 1005", "repaint 1012", "close 138"}),
+  EXPECT_THAT(only(lines, {"message", "navigate", repaintOf(res::kPageLabel, ""),
+                           repaintOf(res::kConnectionText, ""), "close 138"}),
               ElementsAreArray(c.events));
 
   const auto opened = eventLines(run.result.transcript, "open");
   ASSERT_EQ(opened.size(), 2u);  // the splash window, then the main dialog
   const std::string& main = opened[1];
   EXPECT_EQ(member(main, "title"), c.title);
-  for (int button : {1006, 1007, 1008}) {
+  for (int button : {res::kStatusPage, res::kAlertsPage, res::kSummaryPage}) {
     EXPECT_EQ(controlMember(main, button, "checked"), button == c.selected ? "true" : "false")
         << "button " << button;
   }
@@ -148,26 +154,28 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, StartTest, ::testing::ValuesIn(startCases
 TEST(StartOrder, SplashShowsWhileTheStartPageIsRequested) {
   const BrowserRun run = runBrowser("server,8080,RecConsoleStatus.qvp", "dialog 102\nkey escape\n");
   ASSERT_EQ(run.result.exitCode, 0) << run.result.transcript;
-  EXPECT_THAT(summarise(run.result.transcript),
-              ElementsAre("open 138 ", "show 138", "repaint 138", kConnected, "repaint 1013 hidden",
-                          "repaint 1014 shown",
-                          "navigate http://server:8080/RecConsoleStatus.qvp" + kHeader,
-                          "repaint 1005 Current Monitoring Status", "sleep 500", kSplashGone,
-                          "open 102 Quorvel Console Browser [server]", "close 102 2", "exit 0"));
+  EXPECT_THAT(
+      summarise(run.result.transcript),
+      ElementsAre("open 138 ", "show 138", "repaint 138", kConnected,
+                  repaintOf(res::kNotConnectedLamp, "hidden"),
+                  repaintOf(res::kConnectedLamp, "shown"),
+                  "navigate http://server:8080/RecConsoleStatus.qvp" + kHeader,
+                  repaintOf(res::kPageLabel, "Current Monitoring Status"), "sleep 500", kSplashGone,
+                  "open 102 Quorvel Console Browser [server]", "close 102 2", "exit 0"));
   const auto main = eventLines(run.result.transcript, "open")[1];
-  EXPECT_EQ(controlMember(main, 1012, "text"), "Connected to server");
-  EXPECT_EQ(controlMember(main, 1014, "visible"), "true");
-  EXPECT_EQ(controlMember(main, 1013, "visible"), "false");
+  EXPECT_EQ(controlMember(main, res::kConnectionText, "text"), "Connected to server");
+  EXPECT_EQ(controlMember(main, res::kConnectedLamp, "visible"), "true");
+  EXPECT_EQ(controlMember(main, res::kNotConnectedLamp, "visible"), "false");
 }
 
 TEST(StartOrder, MissingDetailsLeaveTheDisplayBlank) {
   const BrowserRun run = runBrowser("", "answer ok\nanswer ok\ndialog 102\nkey escape\n");
   ASSERT_EQ(run.result.exitCode, 0) << run.result.transcript;
   const auto main = eventLines(run.result.transcript, "open")[1];
-  EXPECT_EQ(controlMember(main, 1012, "text"), "");
-  EXPECT_EQ(controlMember(main, 1013, "visible"), "false");
-  EXPECT_EQ(controlMember(main, 1014, "visible"), "false");
-  EXPECT_EQ(controlMember(main, 1005, "text"), "[Connection Details Missing]");
+  EXPECT_EQ(controlMember(main, res::kConnectionText, "text"), "");
+  EXPECT_EQ(controlMember(main, res::kNotConnectedLamp, "visible"), "false");
+  EXPECT_EQ(controlMember(main, res::kConnectedLamp, "visible"), "false");
+  EXPECT_EQ(controlMember(main, res::kPageLabel, "text"), "[Connection Details Missing]");
 }
 
 TEST(StartOrder, SystemMenuAndIconAreSetBeforeTheDialogShows) {

@@ -1,59 +1,14 @@
 #include "tests/browser/transcript_summary.h"
 
-#include <cstdlib>
-
 namespace qv::test {
 namespace {
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t nl = text.find('\n');
-    const std::string_view line = text.substr(0, nl);
-    if (!line.empty()) lines.push_back(line);
-    if (nl == std::string_view::npos) break;
-    text.remove_prefix(nl + 1);
-  }
-  return lines;
-}
-
-std::string readJsonString(std::string_view text, std::size_t& pos) {
-  std::string out;
-  for (++pos; pos < text.size() && text[pos] != '"'; ++pos) {
-    char c = text[pos];
-    if (c == '\\' && pos + 1 < text.size()) {
-      c = text[++pos];
-      switch (c) {
-        case 'n':
-          out += '\n';
-          continue;
-        case 'r':
-          out += '\r';
-          continue;
-        case 't':
-          out += '\t';
-          continue;
-        case 'u': {
-          const long code = std::strtol(std::string(text.substr(pos + 1, 4)).c_str(), nullptr, 16);
-          out += code < 0x80 ? static_cast<char>(code) : '?';
-          pos += 4;
-          continue;
-        }
-        default:
-          break;
-      }
-    }
-    out += c;
-  }
-  return out;
-}
-
-std::string summariseLine(std::string_view line) {
-  const auto get = [&](std::string_view key) { return member(line, key).value_or(""); };
+std::string summariseEvent(const Json& fields) {
+  const auto get = [&](std::string_view key) { return textOf(fields, key).value_or(""); };
   const std::string event = get("event");
   if (event == "navigate") return "navigate " + get("url") + " [" + get("headers") + "]";
   if (event == "repaint") {
-    if (!member(line, "id")) return "repaint " + get("dialog");
+    if (!textOf(fields, "id")) return "repaint " + get("dialog");
     const std::string id = get("id");
     if (get("kind") == "icon")
       return "repaint " + id + (get("visible") == "true" ? " shown" : " hidden");
@@ -76,25 +31,23 @@ std::string summariseLine(std::string_view line) {
 }  // namespace
 
 std::optional<std::string> member(std::string_view line, std::string_view key) {
-  const std::string pattern = "\"" + std::string(key) + "\":";
-  std::size_t pos = line.find(pattern);
-  if (pos == std::string_view::npos) return std::nullopt;
-  pos += pattern.size();
-  if (pos < line.size() && line[pos] == '"') return readJsonString(line, pos);
-  const std::size_t end = line.find_first_of(",}]", pos);
-  return std::string(line.substr(pos, end == std::string_view::npos ? end : end - pos));
+  return textOf(transcriptEvents(line).at(0), key);
 }
 
 std::optional<std::string> controlMember(std::string_view line, int id, std::string_view key) {
-  const std::size_t start = line.find("{\"id\":" + std::to_string(id) + ",");
-  if (start == std::string_view::npos) return std::nullopt;
-  const std::size_t end = line.find('}', start);
-  return member(line.substr(start, end == std::string_view::npos ? end : end - start + 1), key);
+  const std::vector<Json> events = transcriptEvents(line);
+  const Json* control = controlOf(events.at(0), id);
+  if (control == nullptr) return std::nullopt;
+  return textOf(*control, key);
+}
+
+std::string repaintOf(int id, std::string_view text) {
+  return "repaint " + std::to_string(id) + " " + std::string(text);
 }
 
 std::vector<std::string> summarise(std::string_view transcript) {
   std::vector<std::string> out;
-  for (std::string_view line : splitLines(transcript)) out.push_back(summariseLine(line));
+  for (const Json& event : transcriptEvents(transcript)) out.push_back(summariseEvent(event));
   return out;
 }
 
@@ -116,14 +69,6 @@ std::vector<std::string> only(const std::vector<std::string>& lines,
         break;
       }
     }
-  }
-  return out;
-}
-
-std::vector<std::string> eventLines(std::string_view transcript, std::string_view event) {
-  std::vector<std::string> out;
-  for (std::string_view line : splitLines(transcript)) {
-    if (member(line, "event") == event) out.emplace_back(line);
   }
   return out;
 }

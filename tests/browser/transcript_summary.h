@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/transcript.h"
+
 namespace qv::test {
 
 std::vector<std::string> summarise(std::string_view transcript);
@@ -27,11 +29,12 @@ std::vector<std::string> after(const std::vector<std::string>& lines, std::strin
 std::vector<std::string> only(const std::vector<std::string>& lines,
                               std::initializer_list<std::string_view> prefixes);
 
-// The raw transcript lines of one event kind.
-std::vector<std::string> eventLines(std::string_view transcript, std::string_view event);
+// "repaint ID TEXT" as summarise writes a control's repaint (TEXT "shown" or
+// "hidden" for an icon).
+std::string repaintOf(int id, std::string_view text);
 
-// A member of a flat JSON object (the first occurrence of the key), as text:
-// strings unescaped, other values as written.
+// A member of the event on one transcript line, as text: strings unescaped,
+// other values as JSON writes them.
 std::optional<std::string> member(std::string_view line, std::string_view key);
 
 // A member of control `id` in an open or dump line.

@@ -2,23 +2,21 @@
 // transcript read back as the repaints the user saw.
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/script/script_run.h"
+#include "tests/support/page_run.h"
+#include "tests/support/transcript.h"
 #include "wizard/discovery/server_search.h"
+#include "wizard/res/dialogs/find_server_ids.h"
 
 namespace qv::wizard::test {
 
 enum class SearchKind { Windows, Smtp };
 
-struct SearchRun {
-  int exitCode = 0;
-  int result = -1;       // what the dialog ended with
+struct SearchRun : PageRun {
   std::string selected;  // state.selectedServerName afterwards
-  std::string transcript;
 };
 
 inline SearchRun runSearch(SearchKind kind, std::string_view script,
@@ -26,20 +24,15 @@ inline SearchRun runSearch(SearchKind kind, std::string_view script,
                            std::string selectedBefore = {}) {
   WizardState state;
   state.selectedServerName = std::move(selectedBefore);
-  WizardEnvironment env;
   SearchRun run;
-  const auto result = ui::script::runScriptText(
-      script,
-      [&](ui::Platform& platform) {
-        WizardContext ctx{platform, state, env};
-        run.result =
-            kind == SearchKind::Windows ? openWindowsServerSearch(ctx) : openSmtpServerSearch(ctx);
-        return 0;
+  static_cast<PageRun&>(run) = runOnWizard(
+      state, script,
+      [&](WizardContext& ctx) {
+        return kind == SearchKind::Windows ? openWindowsServerSearch(ctx)
+                                           : openSmtpServerSearch(ctx);
       },
       std::move(settings));
-  run.exitCode = result.exitCode;
   run.selected = state.selectedServerName;
-  run.transcript = result.transcript;
   return run;
 }
 
@@ -50,45 +43,28 @@ inline ui::script::ScriptSettings withServers(std::vector<std::string> names, in
   return settings;
 }
 
-// The JSON text that follows `"key":` in a transcript line, up to the end of
-// its value (a string or a list of strings); empty when absent.
-inline std::string member(std::string_view line, std::string_view key) {
-  const std::string marker = "\"" + std::string(key) + "\":";
-  const std::size_t at = line.find(marker);
-  if (at == std::string_view::npos) return {};
-  const std::size_t start = at + marker.size();
-  const bool isList = line[start] == '[';
-  bool inString = false;
-  for (std::size_t i = start; i < line.size(); ++i) {
-    const char c = line[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-        if (!isList) return std::string(line.substr(start, i + 1 - start));
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (isList && c == ']') {
-      return std::string(line.substr(start, i + 1 - start));
-    }
-  }
-  return {};
+// A repaint of the status line and of the server list, as repaints() gives
+// them (`itemsJson` as the transcript writes the entries).
+inline std::string statusShows(std::string_view text) {
+  return std::to_string(ids::find_server::kStatus) + " " + qv::test::Json(text).dump();
+}
+inline std::string listShows(std::string_view itemsJson) {
+  return std::to_string(ids::find_server::kServerList) + " " + std::string(itemsJson);
 }
 
 // Every repaint of a control, in order: "ID TEXT" for a static text, "ID
-// ITEMS" for a list (ITEMS as the transcript writes them).
+// ITEMS" for a list, TEXT and ITEMS as JSON writes them.
 inline std::vector<std::string> repaints(const std::string& transcript) {
   std::vector<std::string> out;
-  std::istringstream in(transcript);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("{\"event\":\"repaint\"", 0) != 0) continue;
-    const std::size_t id = line.find("\"id\":");
-    if (id == std::string::npos) continue;
-    const std::string number = line.substr(id + 5, line.find(',', id) - id - 5);
-    const std::string items = member(line, "items");
-    out.push_back(number + " " + (items.empty() ? member(line, "text") : items));
+  for (const qv::test::Json& event : qv::test::eventsNamed(transcript, "repaint")) {
+    const auto id = event.find("id");
+    if (id == event.end()) continue;
+    const auto items = event.find("items");
+    const auto text = event.find("text");
+    const std::string shown = items != event.end()  ? items->dump()
+                              : text != event.end() ? text->dump()
+                                                    : "";
+    out.push_back(id->dump() + " " + shown);
   }
   return out;
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/script/json_line.h"
 #include "platform/ui/script/script_run.h"
 #include "tests/os/temp_folder.h"
+#include "tests/support/transcript.h"
 
 namespace qv::wizard::test {
 
@@ -41,10 +42,8 @@ inline ui::script::ScriptedResult runWithUi(std::string_view script,
 // The transcript line of the first event `event` whose text holds `part`.
 inline std::string transcriptLine(const std::string& transcript, std::string_view event,
                                   std::string_view part = {}) {
-  const std::string tag = "{\"event\":\"" + std::string(event) + "\"";
-  std::istringstream lines(transcript);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with(tag) && line.find(part) != std::string::npos) return line;
+  for (std::string& line : qv::test::eventLines(transcript, event)) {
+    if (line.find(part) != std::string::npos) return line;
   }
   return {};
 }

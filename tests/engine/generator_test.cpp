@@ -170,11 +170,8 @@ TEST(GeneratorTest, ProgressIsShownWhileWritingAndHiddenAfter) {
     EXPECT_FALSE(visibleAfter);
     EXPECT_EQ(textAfter, "Progress (100%) ...");
     std::vector<int> positions;
-    std::istringstream lines(run.transcript);
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.starts_with("{\"event\":\"progress\"")) continue;
-      const std::size_t at = line.find("\"position\":");
-      positions.push_back(std::stoi(line.substr(at + 11)));
+    for (const qv::test::Json& progress : qv::test::eventsNamed(run.transcript, "progress")) {
+      positions.push_back(progress.at("position").get<int>());
     }
     EXPECT_EQ(positions, c.positions) << run.transcript;
   }

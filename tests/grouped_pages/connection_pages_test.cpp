@@ -7,6 +7,7 @@
 #include "tests/os_odbc/odbc_config.h"
 #include "wizard/pages/grouped_texts.h"
 #include "wizard/pages/param_domain.h"
+#include "wizard/res/dialogs/grouped_page_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -17,18 +18,20 @@ using Answers = std::initializer_list<std::string_view>;
 TEST_F(ConnectionPages, ServerKeepsItsAnswerInItsRecordAndIgnoresDefault) {
   param.setDefaultValue("DEFAULTSRV");
   Visit v = visit("PARAM-SERVER", fillScript("PARAM-SERVER", {}, {"ok"}, false));
-  ASSERT_VISIT_RAN(v);
-  EXPECT_TRUE(v.has(control(1014, "edit", "")));
+  ASSERT_PAGE_RAN(v);
+  EXPECT_TRUE(v.has(control(ids::server::kServer, "edit", "")));
   EXPECT_TRUE(v.has(warning(msg::kServerMissing)));
-  EXPECT_TRUE(v.has(control(1044, "static", "Please enter the server you wish to access ...")));
-  v = visit("PARAM-SERVER", fillScript("PARAM-SERVER", {{1014, std::string(1200, 's')}}));
+  EXPECT_TRUE(
+      v.has(control(ids::kQuestion, "static", "Please enter the server you wish to access ...")));
+  v = visit("PARAM-SERVER",
+            fillScript("PARAM-SERVER", {{ids::server::kServer, std::string(1200, 's')}}));
   EXPECT_EQ(param.answer(), std::string(999, 's'));
   param.setAnswer("DB01");
   param.setQuestion("Which database server ...");
   v = visit("PARAM-SERVER", lookScript("PARAM-SERVER"));
-  EXPECT_TRUE(v.has(control(1014, "edit", "DB01")));
-  EXPECT_TRUE(v.has(control(1044, "static", "Which database server ...")));
-  EXPECT_TRUE(v.has(control(1043, "static",
+  EXPECT_TRUE(v.has(control(ids::server::kServer, "edit", "DB01")));
+  EXPECT_TRUE(v.has(control(ids::kQuestion, "static", "Which database server ...")));
+  EXPECT_TRUE(v.has(control(ids::kHelp, "static",
                             "This is the name or IP address of the server which the script will "
                             "connect to in order to perform its logic. ")));
 }
@@ -82,8 +85,9 @@ TEST_F(ConnectionPages, DomainStoresTheNameAndItsDirectoryForm) {
     SCOPED_TRACE(c.entered);
     state = WizardState{};
     const Visit v =
-        visit("PARAM-DOMAIN", fillScript("PARAM-DOMAIN", {{1064, c.entered}}, c.answers, c.ends));
-    ASSERT_VISIT_RAN(v);
+        visit("PARAM-DOMAIN",
+              fillScript("PARAM-DOMAIN", {{ids::domain::kDomain, c.entered}}, c.answers, c.ends));
+    ASSERT_PAGE_RAN(v);
     EXPECT_EQ(v.has(messageEvent(msg::kDomainFormatQuestion)), c.answers.size() == 1);
     EXPECT_EQ(state.answers.domainName, c.ends ? c.entered : "");
     EXPECT_EQ(state.answers.domainDc, c.dc);
@@ -91,11 +95,13 @@ TEST_F(ConnectionPages, DomainStoresTheNameAndItsDirectoryForm) {
 }
 
 TEST_F(ConnectionPages, DomainReplacesBothTextsOnReturnOrKeepsBothWhenRefused) {
-  Visit v = visit("PARAM-DOMAIN", fillScript("PARAM-DOMAIN", {{1064, "corp.example.local"}}));
-  ASSERT_VISIT_RAN(v);
-  v = visit("PARAM-DOMAIN", "dialog PARAM-DOMAIN\ndump\nset 1064 sales.local\nclick 1034\n");
-  ASSERT_VISIT_RAN(v);
-  EXPECT_TRUE(v.has(control(1064, "edit", "corp.example.local")));
+  Visit v = visit("PARAM-DOMAIN",
+                  fillScript("PARAM-DOMAIN", {{ids::domain::kDomain, "corp.example.local"}}));
+  ASSERT_PAGE_RAN(v);
+  v = visit("PARAM-DOMAIN", "dialog PARAM-DOMAIN\ndump\n" +
+                                set(ids::domain::kDomain, "sales.local") + click(ids::kBack));
+  ASSERT_PAGE_RAN(v);
+  EXPECT_TRUE(v.has(control(ids::domain::kDomain, "edit", "corp.example.local")));
   EXPECT_EQ(v.result, kPageBack);
   EXPECT_EQ(state.answers.domainName, "sales.local");
   EXPECT_EQ(state.answers.domainDc, "DC=sales, DC=local");
@@ -103,26 +109,29 @@ TEST_F(ConnectionPages, DomainReplacesBothTextsOnReturnOrKeepsBothWhenRefused) {
   // 500 one-letter pieces would give a directory form of 2998 bytes.
   std::string tooMany = "a";
   for (int i = 1; i < 500; ++i) tooMany += ".a";
-  v = visit("PARAM-DOMAIN", fillScript("PARAM-DOMAIN", {{1064, tooMany}}, {"ok"}, false));
-  ASSERT_VISIT_RAN(v);
+  v = visit("PARAM-DOMAIN",
+            fillScript("PARAM-DOMAIN", {{ids::domain::kDomain, tooMany}}, {"ok"}, false));
+  ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(warning(msg::kDomainTooLong)));
   EXPECT_EQ(state.answers.domainName, "sales.local");
   EXPECT_EQ(state.answers.domainDc, "DC=sales, DC=local");
-  v = visit("PARAM-DOMAIN", fillScript("PARAM-DOMAIN", {{1064, ""}}, {"ok"}, false));
+  v = visit("PARAM-DOMAIN",
+            fillScript("PARAM-DOMAIN", {{ids::domain::kDomain, ""}}, {"ok"}, false));
   EXPECT_TRUE(v.has(warning(msg::kDomainMissing)));
 }
 
 // The data source combo box: its edit text, entries and selection.
 std::string dataSources(std::string_view text, std::string_view itemsJson) {
-  return control(1054, "combo", text) + ",\"enabled\":true,\"visible\":true," +
+  return control(ids::odbc::kDataSource, "combo", text) + ",\"enabled\":true,\"visible\":true," +
          listState(itemsJson, -1);
 }
 
 TEST_F(ConnectionPages, OdbcListsTheDefinedSourcesSortedAndShowsTheStoredOneOnReturn) {
   qv::test::OdbcConfig config({"Metrics", "alerts", "Inventory"});
   os::DriverManagerSources sources;
-  Visit v = visitOdbc(sources, "dialog PARAM-ODBC\nset 1054 Inventory\nclick 1010\n");
-  ASSERT_VISIT_RAN(v);
+  Visit v = visitOdbc(sources, "dialog PARAM-ODBC\n" + set(ids::odbc::kDataSource, "Inventory") +
+                                   click(ids::kNext));
+  ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(dataSources("", "[\"alerts\",\"Inventory\",\"Metrics\"]"))) << v.transcript;
   EXPECT_FALSE(v.has("\"event\":\"message\""));
   EXPECT_EQ(v.result, kPageNext);
@@ -135,7 +144,7 @@ TEST_F(ConnectionPages, OdbcWithNoSourceDefinedListsNothingAndSaysNothing) {
   qv::test::OdbcConfig config({});
   os::DriverManagerSources sources;
   const Visit v = visitOdbc(sources, lookScript("PARAM-ODBC"));
-  ASSERT_VISIT_RAN(v);
+  ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(dataSources("", "[]")));
   EXPECT_EQ(v.count("\"event\":\"message\""), 1);  // the cancel question only
 }
@@ -153,10 +162,10 @@ TEST_F(ConnectionPages, AFailedListingIsToldAndATypedNameIsStillTaken) {
     state.answers.userId = "kept";
     os::ListedOdbcSources sources({c.status, {}});
     // The warning comes while the page opens, before it waits for the user.
-    const Visit v = visitOdbc(sources,
-                              "answer ok\ndialog PARAM-ODBC\nset 1054 QuorvelDB\n"
-                              "set 1007 \nclick 1010\n");
-    ASSERT_VISIT_RAN(v);
+    const Visit v = visitOdbc(sources, "answer ok\ndialog PARAM-ODBC\n" +
+                                           set(ids::odbc::kDataSource, "QuorvelDB") +
+                                           set(ids::logon::kUser, "") + click(ids::kNext));
+    ASSERT_PAGE_RAN(v);
     EXPECT_TRUE(v.has(warning(c.message)));
     EXPECT_TRUE(v.has(dataSources("", "[]")));
     EXPECT_EQ(v.result, kPageNext);
@@ -168,11 +177,13 @@ TEST_F(ConnectionPages, AFailedListingIsToldAndATypedNameIsStillTaken) {
 
 TEST_F(ConnectionPages, OdbcNeedsADataSourceNameOnly) {
   os::ListedOdbcSources sources({os::OdbcStatus::Ok, {"B", "A"}});
-  Visit v = visitOdbc(sources, fillScript("PARAM-ODBC", {{1014, "DBSRV"}}, {"ok"}, false));
-  ASSERT_VISIT_RAN(v);
+  Visit v =
+      visitOdbc(sources, fillScript("PARAM-ODBC", {{ids::odbc::kServer, "DBSRV"}}, {"ok"}, false));
+  ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(warning(msg::kOdbcDsnMissing)));
   EXPECT_EQ(state.answers.odbcServer, "");  // nothing after the refused name was read
-  v = visitOdbc(sources, "dialog PARAM-ODBC\nselect 1054 0\nclick 1034\n");
+  v = visitOdbc(sources,
+                "dialog PARAM-ODBC\n" + select(ids::odbc::kDataSource, 0) + click(ids::kBack));
   EXPECT_EQ(v.result, kPageBack);
   EXPECT_EQ(state.answers.odbcDsn, "A");
 }
@@ -184,10 +195,10 @@ TEST_F(ConnectionPages, TheAdministratorIsStartedByNameAndAFailureIsTold) {
     settings.launchFails = fails;
     os::ListedOdbcSources sources({os::OdbcStatus::Ok, {}});
     const Visit v = visitOdbc(sources,
-                              "dialog PARAM-ODBC\nclick 4\n" +
+                              "dialog PARAM-ODBC\n" + click(ids::odbc::kAdministrator) +
                                   std::string(fails ? "answer ok\n" : "") + std::string(kLeave),
                               settings);
-    ASSERT_VISIT_RAN(v);
+    ASSERT_PAGE_RAN(v);
     EXPECT_TRUE(v.has("{\"event\":\"launch\",\"command\":\"ODBCAD32.EXE\",\"ok\":" +
                       std::string(fails ? "false" : "true")));
     EXPECT_EQ(v.has(warning(msg::kOdbcAdministratorFailed)), fails);

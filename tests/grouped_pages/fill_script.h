@@ -7,6 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
+
 namespace qv::wizard::test {
 
 struct Entry {
@@ -15,14 +18,14 @@ struct Entry {
 };
 
 // Waits for `dialog`, types every entry (an empty value clears the field),
-// clicks `button` (1010 Next, 1034 Back), answers the message boxes in turn
+// clicks `button` (Next unless told), answers the message boxes in turn
 // ("ok", "yes", "no"), and, when the page is not expected to end, cancels it.
 inline std::string fillScript(std::string_view dialog, std::initializer_list<Entry> entries,
                               std::initializer_list<std::string_view> answers = {},
-                              bool ends = true, int button = 1010) {
+                              bool ends = true, int button = ids::kNext) {
   std::string s = "dialog " + std::string(dialog) + "\n";
-  for (const Entry& e : entries) s += "set " + std::to_string(e.id) + " " + e.value + "\n";
-  s += "click " + std::to_string(button) + "\n";
+  for (const Entry& e : entries) s += qv::test::set(e.id, e.value);
+  s += qv::test::click(button);
   for (std::string_view a : answers) s += "answer " + std::string(a) + "\n";
   if (!ends) s += "key escape\nanswer yes\n";
   return s;

@@ -9,30 +9,14 @@
 #include <string_view>
 
 #include "platform/os/odbc_sources.h"
-#include "platform/ui/script/script_run.h"
-#include "tests/pages/page_run.h"
 #include "tests/scenarios/wizard_run.h"
+#include "tests/support/page_run.h"
 #include "wizard/pages/param_odbc.h"
 #include "wizard/res/resources.h"
 
 namespace qv::wizard::test {
 
-struct Visit {
-  int exitCode = 0;
-  int result = -1;  // what the page ended with
-  std::string transcript;
-  bool has(std::string_view fragment) const {
-    return transcript.find(fragment) != std::string::npos;
-  }
-  int count(std::string_view fragment) const {
-    int n = 0;
-    for (std::size_t at = transcript.find(fragment); at != std::string::npos;
-         at = transcript.find(fragment, at + 1)) {
-      ++n;
-    }
-    return n;
-  }
-};
+using Visit = PageRun;
 
 // A warning or a question as the transcript writes it.
 inline std::string warning(std::string_view text) {
@@ -61,42 +45,23 @@ class GroupedPages : public ::testing::Test {
 
   Visit visit(std::string_view resource, std::string_view script,
               ui::script::ScriptSettings settings = {}) {
-    return run(script, std::move(settings),
-               [&](WizardContext& ctx) { return runPageOfResource(ctx, param, resource); });
+    return runPage(state, resource, param, script, std::move(settings));
   }
 
   // PARAM-ODBC on a listing of our choosing.
   Visit visitOdbc(os::OdbcSources& sources, std::string_view script,
                   ui::script::ScriptSettings settings = {}) {
-    return run(script, std::move(settings), [&](WizardContext& ctx) {
-      OdbcPage odbc(ctx, param, sources);
-      return ctx.ui().runModal(res::kParamOdbc, odbc);
-    });
+    return runOnWizard(
+        state, script,
+        [&](WizardContext& ctx) {
+          OdbcPage odbc(ctx, param, sources);
+          return ctx.ui().runModal(res::kParamOdbc, odbc);
+        },
+        std::move(settings));
   }
 
   WizardState state;
-  WizardEnvironment env;
   TemplateParam param;
-
- private:
-  template <class Open>
-  Visit run(std::string_view script, ui::script::ScriptSettings settings, Open open) {
-    Visit v;
-    const auto result = ui::script::runScriptText(
-        script,
-        [&](ui::Platform& platform) {
-          WizardContext ctx{platform, state, env};
-          v.result = open(ctx);
-          return 0;
-        },
-        std::move(settings));
-    v.exitCode = result.exitCode;
-    v.transcript = result.transcript;
-    return v;
-  }
 };
-
-// Fails the test with the transcript when the run itself failed.
-#define ASSERT_VISIT_RAN(v) ASSERT_EQ((v).exitCode, 0) << (v).transcript
 
 }  // namespace qv::wizard::test

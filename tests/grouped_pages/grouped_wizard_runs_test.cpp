@@ -7,21 +7,23 @@
 
 #include "tests/grouped_pages/grouped_run.h"
 #include "tests/os_odbc/odbc_config.h"
+#include "wizard/res/dialogs/grouped_page_ids.h"
 
 namespace qv::wizard::test {
 namespace {
 
-constexpr std::string_view kHeaderAndTarget = "dialog HEADER-INFO\nclick 1010\n";
-constexpr std::string_view kEnd = "dialog READY\nclick 1010\ndialog COMPLETE\nclick 1\n";
+const std::string kHeaderAndTarget = "dialog HEADER-INFO\n" + click(ids::kNext);
+const std::string kEnd =
+    "dialog READY\n" + click(ids::kNext) + "dialog COMPLETE\n" + click(ids::complete::kFinish);
 
 class GroupedWizardRuns : public ::testing::Test {
  protected:
   WizardRun runOn(const std::string& templatePath, std::string_view pages) {
     std::filesystem::remove(h.path("out.vbs"));  // else the save-as page asks to overwrite
-    const std::string script = "dialog START-WIZARD\nclick 1010\nfile " + templatePath + "\n" +
-                               std::string(kHeaderAndTarget) + "dialog SAVEAS\nset 1035 " +
-                               h.path("out.vbs") + "\nclick 1010\n" + std::string(pages) +
-                               std::string(kEnd);
+    const std::string script = "dialog START-WIZARD\n" + click(ids::kNext) + "file " +
+                               templatePath + "\n" + kHeaderAndTarget + "dialog SAVEAS\n" +
+                               set(ids::save_as::kPath, h.path("out.vbs")) + click(ids::kNext) +
+                               std::string(pages) + kEnd;
     return h.run(script);
   }
   WizardHarness h;
@@ -36,35 +38,41 @@ TEST_F(GroupedWizardRuns, EverySampleTemplateEndsWithEveryTagAnswered) {
   };
   const Case cases[] = {
       {"Email Alert with SMTP Logon.vbt",
-       "dialog PARAM-SMTPCONNECTION\nset 1014 mail.corp.example\nset 1017 ops@corp.example\n"
-       "set 1016 quorvel@corp.example\nclick 1010\n"
-       "dialog PARAM-SMTPUSER\nset 1007 mailer\nset 1018 s3cret\nclick 1010\n",
+       "dialog PARAM-SMTPCONNECTION\n" + set(ids::smtp::kServer, "mail.corp.example") +
+           set(ids::smtp::kRecipient, "ops@corp.example") +
+           set(ids::smtp::kSender, "quorvel@corp.example") + click(ids::kNext) +
+           "dialog PARAM-SMTPUSER\n" + set(ids::logon::kUser, "mailer") +
+           set(ids::logon::kPassword, "s3cret") + click(ids::kNext),
        {"= \"mail.corp.example\"", "smtpserverport\") = 25", "\"mailer\"", "\"s3cret\""}},
       {"Syslog Alert.vbt",
-       "dialog PARAM-SYSLOG\nset 1006 loghost\nclick 1010\n",
+       "dialog PARAM-SYSLOG\n" + set(ids::sys_log::kServer, "loghost") + click(ids::kNext),
        {"priority = 14 * 8 + 1", "\"loghost\"", "RemotePort = 514"}},
       {"Event Log Alert.vbt",
-       "dialog PARAM-EVENTLOG\nselect 1032 1\nclick 1010\n",
+       "dialog PARAM-EVENTLOG\n" + select(ids::event_log::kType, 1) + click(ids::kNext),
        {"pc = \"\"", "LogEvent(2,"}},
       {"SMS Alert via Clickatell.vbt",
-       "dialog PARAM-SMS-HTTP1\nset 1029 447700900123\nset 1007 gw\nset 1018 pw\nclick 1010\n"
-       "dialog PARAM-SMS-HTTP2\nclick 1010\n"
-       "dialog PARAM-SMS-API\nset 1027 3412345\nclick 1010\n",
+       "dialog PARAM-SMS-HTTP1\n" + set(ids::sms_http1::kPhone, "447700900123") +
+           set(ids::logon::kUser, "gw") + set(ids::logon::kPassword, "pw") + click(ids::kNext) +
+           "dialog PARAM-SMS-HTTP2\n" + click(ids::kNext) + "dialog PARAM-SMS-API\n" +
+           set(ids::sms_api::kApiId, "3412345") + click(ids::kNext),
        {"\"http://sms.clickatell.example/http/sendmsg\"", "api_id=3412345", "Status <> 200",
         "Gateway sms.clickatell.example:80"}},
       {"SMS Alert by Email.vbt",
-       "dialog PARAM-SMS-SMTP1\nset 1024 mail.corp.example\nset 1017 sms@gw.example\n"
-       "set 1016 quorvel@corp.example\nclick 1010\n"
-       "dialog PARAM-SMS-SMTP2\nset 1029 447700900123\nset 1007 gw\nset 1018 pw\nclick 1010\n",
+       "dialog PARAM-SMS-SMTP1\n" + set(ids::smtp::kSmsServer, "mail.corp.example") +
+           set(ids::smtp::kRecipient, "sms@gw.example") +
+           set(ids::smtp::kSender, "quorvel@corp.example") + click(ids::kNext) +
+           "dialog PARAM-SMS-SMTP2\n" + set(ids::sms_http1::kPhone, "447700900123") +
+           set(ids::logon::kUser, "gw") + set(ids::logon::kPassword, "pw") + click(ids::kNext),
        {"msg.To = \"sms@gw.example\"", "to:447700900123"}},
       {"Server Ping Check.vbt",
-       "dialog PARAM-SERVER\nset 1014 MAIL01\nclick 1010\n",
+       "dialog PARAM-SERVER\n" + set(ids::server::kServer, "MAIL01") + click(ids::kNext),
        {"\"MAIL01\" & \"'\""}},
       {"Domain User Count.vbt",
-       "dialog PARAM-DOMAIN\nset 1064 corp.example.local\nclick 1010\n",
+       "dialog PARAM-DOMAIN\n" + set(ids::domain::kDomain, "corp.example.local") +
+           click(ids::kNext),
        {"\"DC=corp, DC=example, DC=local\"", "\"corp.example.local has \""}},
       {"ODBC Row Count Check.vbt",
-       "dialog PARAM-ODBC\nselect 1054 0\nclick 1010\n",
+       "dialog PARAM-ODBC\n" + select(ids::odbc::kDataSource, 0) + click(ids::kNext),
        {"DSN=QuorvelDB;Server=;"}},
   };
   for (const Case& c : cases) {
@@ -90,15 +98,18 @@ TEST_F(GroupedWizardRuns, TheUserAndPasswordOfThePageShownLastGoToEveryTag) {
     std::string firstPage, secondPage;
     std::string expected;
   };
-  const std::string odbcPage =
-      "dialog PARAM-ODBC\nset 1054 QuorvelDB\nset 1007 dbuser\nset 1018 dbpass\nclick 1010\n";
+  const std::string odbcPage = "dialog PARAM-ODBC\n" + set(ids::odbc::kDataSource, "QuorvelDB") +
+                               set(ids::logon::kUser, "dbuser") +
+                               set(ids::logon::kPassword, "dbpass") + click(ids::kNext);
   const Case cases[] = {
       {"SMTPUser", "SMTPPassword", false,
-       "dialog PARAM-SMTPUSER\nset 1007 mailer\nset 1018 mailpass\nclick 1010\n", odbcPage,
-       "a = \"dbuser/dbpass\"\r\nb = \"QuorvelDB/dbuser/dbpass\""},
+       "dialog PARAM-SMTPUSER\n" + set(ids::logon::kUser, "mailer") +
+           set(ids::logon::kPassword, "mailpass") + click(ids::kNext),
+       odbcPage, "a = \"dbuser/dbpass\"\r\nb = \"QuorvelDB/dbuser/dbpass\""},
       {"SMSHTTPUser", "SMSHTTPPassword", true, odbcPage,
-       "dialog PARAM-SMS-HTTP1\nset 1020 gw\nset 1029 1\nset 1007 smsuser\nset 1018 smspass\n"
-       "click 1010\n",
+       "dialog PARAM-SMS-HTTP1\n" + set(ids::sms_http1::kServer, "gw") +
+           set(ids::sms_http1::kPhone, "1") + set(ids::logon::kUser, "smsuser") +
+           set(ids::logon::kPassword, "smspass") + click(ids::kNext),
        "a = \"smsuser/smspass\"\r\nb = \"QuorvelDB/smsuser/smspass\""},
   };
   for (const Case& c : cases) {
@@ -123,11 +134,12 @@ TEST_F(GroupedWizardRuns, GoingBackToTheDomainPageReplacesBothDomainTags) {
                                 "d = \"<PARAM:Type=Domain>\"\n"
                                 "dc = \"<PARAM:Type=DomainDC>\"\n"
                                 "n = \"<PARAM:Type=Text;Question=Name>\"\n");
-  const WizardRun run = runOn(t,
-                              "dialog PARAM-DOMAIN\nset 1064 corp.example.local\nclick 1010\n"
-                              "dialog PARAM-TEXT\nset 1006 x\nclick 1034\n"
-                              "dialog PARAM-DOMAIN\nset 1064 sales.local\nclick 1010\n"
-                              "dialog PARAM-TEXT\nclick 1010\n");
+  const WizardRun run =
+      runOn(t, "dialog PARAM-DOMAIN\n" + set(ids::domain::kDomain, "corp.example.local") +
+                   click(ids::kNext) + "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "x") +
+                   click(ids::kBack) + "dialog PARAM-DOMAIN\n" +
+                   set(ids::domain::kDomain, "sales.local") + click(ids::kNext) +
+                   "dialog PARAM-TEXT\n" + click(ids::kNext));
   EXPECT_RUN_EXIT(run, 0);
   ASSERT_TRUE(run.target);
   EXPECT_EQ(*run.target, "d = \"sales.local\"\r\ndc = \"DC=sales, DC=local\"\r\nn = \"x\"\r\n");

@@ -6,6 +6,8 @@
 #include "tests/grouped_pages/fill_script.h"
 #include "tests/grouped_pages/grouped_run.h"
 #include "wizard/pages/grouped_texts.h"
+#include "wizard/res/dialogs/find_server_ids.h"
+#include "wizard/res/dialogs/grouped_page_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -16,21 +18,24 @@ using MailPages = GroupedPages;
 
 TEST_F(MailPages, SmtpConnectionShowsPort25FirstAndTheEnteredValuesOnReturn) {
   Visit v = visit(kSmtp, lookScript(kSmtp));
-  ASSERT_VISIT_RAN(v);
-  for (const auto& [id, text] : {std::pair{1014, ""}, {1015, "25"}, {1017, ""}, {1016, ""}}) {
+  ASSERT_PAGE_RAN(v);
+  for (const auto& [id, text] : {std::pair{ids::smtp::kServer, ""},
+                                 {ids::smtp::kPort, "25"},
+                                 {ids::smtp::kRecipient, ""},
+                                 {ids::smtp::kSender, ""}}) {
     EXPECT_TRUE(v.has(control(id, "edit", text))) << id;
   }
-  v = visit(kSmtp, fillScript(kSmtp, {{1014, "mail.corp.example"},
-                                      {1015, "2525"},
-                                      {1017, "ops@corp.example"},
-                                      {1016, "quorvel@corp.example"}}));
-  ASSERT_VISIT_RAN(v);
+  v = visit(kSmtp, fillScript(kSmtp, {{ids::smtp::kServer, "mail.corp.example"},
+                                      {ids::smtp::kPort, "2525"},
+                                      {ids::smtp::kRecipient, "ops@corp.example"},
+                                      {ids::smtp::kSender, "quorvel@corp.example"}}));
+  ASSERT_PAGE_RAN(v);
   EXPECT_EQ(v.result, kPageNext);
   v = visit(kSmtp, lookScript(kSmtp));
-  EXPECT_TRUE(v.has(control(1014, "edit", "mail.corp.example")));
-  EXPECT_TRUE(v.has(control(1015, "edit", "2525")));
-  EXPECT_TRUE(v.has(control(1017, "edit", "ops@corp.example")));
-  EXPECT_TRUE(v.has(control(1016, "edit", "quorvel@corp.example")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kServer, "edit", "mail.corp.example")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kPort, "edit", "2525")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kRecipient, "edit", "ops@corp.example")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kSender, "edit", "quorvel@corp.example")));
 }
 
 TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
@@ -118,11 +123,13 @@ TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     state = WizardState{};
-    const Visit v = visit(
-        kSmtp,
-        fillScript(kSmtp, {{1014, c.server}, {1015, c.port}, {1017, c.recipient}, {1016, c.sender}},
-                   c.answers, c.ends));
-    ASSERT_VISIT_RAN(v);
+    const Visit v = visit(kSmtp, fillScript(kSmtp,
+                                            {{ids::smtp::kServer, c.server},
+                                             {ids::smtp::kPort, c.port},
+                                             {ids::smtp::kRecipient, c.recipient},
+                                             {ids::smtp::kSender, c.sender}},
+                                            c.answers, c.ends));
+    ASSERT_PAGE_RAN(v);
     // Besides the cancel question that leaves a page that stays open.
     EXPECT_EQ(v.count("\"event\":\"message\""), (c.shown.empty() ? 0 : 1) + (c.ends ? 0 : 1));
     if (!c.shown.empty()) {
@@ -135,11 +142,15 @@ TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
 }
 
 TEST_F(MailPages, BackRunsTheSameChecks) {
-  Visit v = visit(kSmtp, fillScript(kSmtp, {}, {"ok"}, false, 1034));
-  ASSERT_VISIT_RAN(v);
+  Visit v = visit(kSmtp, fillScript(kSmtp, {}, {"ok"}, false, ids::kBack));
+  ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(warning(msg::kSmtpServerMissing)));
-  v = visit(kSmtp, fillScript(kSmtp, {{1014, "m"}, {1017, "a@b"}, {1016, "c@d"}}, {}, true, 1034));
-  ASSERT_VISIT_RAN(v);
+  v = visit(kSmtp, fillScript(kSmtp,
+                              {{ids::smtp::kServer, "m"},
+                               {ids::smtp::kRecipient, "a@b"},
+                               {ids::smtp::kSender, "c@d"}},
+                              {}, true, ids::kBack));
+  ASSERT_PAGE_RAN(v);
   EXPECT_EQ(v.result, kPageBack);
   EXPECT_EQ(state.answers.smtpPort, 25);
 }
@@ -157,35 +168,37 @@ TEST_F(MailPages, SmtpUserRefusesAnEmptyUserThenAnEmptyPassword) {
     state = WizardState{};
     const bool ends = c.refusal.empty();
     const Visit v =
-        visit("PARAM-SMTPUSER", fillScript("PARAM-SMTPUSER", {{1007, c.user}, {1018, c.password}},
-                                           ends ? std::initializer_list<std::string_view>{}
-                                                : std::initializer_list<std::string_view>{"ok"},
-                                           ends));
-    ASSERT_VISIT_RAN(v);
+        visit("PARAM-SMTPUSER",
+              fillScript("PARAM-SMTPUSER",
+                         {{ids::logon::kUser, c.user}, {ids::logon::kPassword, c.password}},
+                         ends ? std::initializer_list<std::string_view>{}
+                              : std::initializer_list<std::string_view>{"ok"},
+                         ends));
+    ASSERT_PAGE_RAN(v);
     if (!ends) {
       EXPECT_TRUE(v.has(warning(c.refusal)));
     }
     EXPECT_EQ(state.answers.userId, c.user);
   }
   const Visit v = visit("PARAM-SMTPUSER", lookScript("PARAM-SMTPUSER"));
-  EXPECT_TRUE(v.has(control(1007, "edit", "mailer")));
-  EXPECT_TRUE(v.has(control(1018, "edit", "secret")));
+  EXPECT_TRUE(v.has(control(ids::logon::kUser, "edit", "mailer")));
+  EXPECT_TRUE(v.has(control(ids::logon::kPassword, "edit", "secret")));
 }
 
 TEST_F(MailPages, SyslogShowsItsDefaultsUntilValuesAreStored) {
   Visit v = visit("PARAM-SYSLOG", lookScript("PARAM-SYSLOG"));
-  ASSERT_VISIT_RAN(v);
-  EXPECT_TRUE(v.has(control(1006, "edit", "")));
-  EXPECT_TRUE(v.has(control(1015, "edit", "514")));
-  EXPECT_TRUE(v.has(control(1047, "edit", "1")));
-  EXPECT_TRUE(v.has(control(1011, "edit", "14")));
+  ASSERT_PAGE_RAN(v);
+  EXPECT_TRUE(v.has(control(ids::sys_log::kServer, "edit", "")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kPort, "edit", "514")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kSeverity, "edit", "1")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kFacility, "edit", "14")));
   state.answers.syslogServer = "loghost";
   state.answers.syslogSeverity = 7;  // port and facility stay at 0: defaults shown
   v = visit("PARAM-SYSLOG", lookScript("PARAM-SYSLOG"));
-  EXPECT_TRUE(v.has(control(1006, "edit", "loghost")));
-  EXPECT_TRUE(v.has(control(1015, "edit", "514")));
-  EXPECT_TRUE(v.has(control(1047, "edit", "7")));
-  EXPECT_TRUE(v.has(control(1011, "edit", "14")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kServer, "edit", "loghost")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kPort, "edit", "514")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kSeverity, "edit", "7")));
+  EXPECT_TRUE(v.has(control(ids::sys_log::kFacility, "edit", "14")));
 }
 
 TEST_F(MailPages, SyslogRefusesWhatDoesNotConvertToANumberOtherThan0) {
@@ -207,13 +220,15 @@ TEST_F(MailPages, SyslogRefusesWhatDoesNotConvertToANumberOtherThan0) {
     state = WizardState{};
     const bool ends = c.refusal.empty();
     const Visit v =
-        visit("PARAM-SYSLOG",
-              fillScript("PARAM-SYSLOG",
-                         {{1006, c.server}, {1015, c.port}, {1047, c.severity}, {1011, c.facility}},
-                         ends ? std::initializer_list<std::string_view>{}
-                              : std::initializer_list<std::string_view>{"ok"},
-                         ends));
-    ASSERT_VISIT_RAN(v);
+        visit("PARAM-SYSLOG", fillScript("PARAM-SYSLOG",
+                                         {{ids::sys_log::kServer, c.server},
+                                          {ids::sys_log::kPort, c.port},
+                                          {ids::sys_log::kSeverity, c.severity},
+                                          {ids::sys_log::kFacility, c.facility}},
+                                         ends ? std::initializer_list<std::string_view>{}
+                                              : std::initializer_list<std::string_view>{"ok"},
+                                         ends));
+    ASSERT_PAGE_RAN(v);
     if (!ends) {
       EXPECT_TRUE(v.has(warning(c.refusal)));
     }
@@ -239,9 +254,9 @@ TEST_F(MailPages, EventLogStoresTheTypeOfTheEntryAndShowsItAgain) {
     Visit v = visit("PARAM-EVENTLOG", lookScript("PARAM-EVENTLOG"));
     EXPECT_TRUE(v.has(listState(kItems, 0)));
     // An empty PC name is the local PC, and is accepted.
-    v = visit("PARAM-EVENTLOG",
-              "dialog PARAM-EVENTLOG\nselect 1032 " + std::to_string(c.entry) + "\nclick 1010\n");
-    ASSERT_VISIT_RAN(v);
+    v = visit("PARAM-EVENTLOG", "dialog PARAM-EVENTLOG\n" + select(ids::event_log::kType, c.entry) +
+                                    click(ids::kNext));
+    ASSERT_PAGE_RAN(v);
     EXPECT_EQ(v.result, kPageNext);
     EXPECT_EQ(state.answers.eventType, c.stored);
     EXPECT_EQ(state.answers.eventLogPc, "");
@@ -256,40 +271,45 @@ TEST_F(MailPages, ServerButtonsPutAChosenServerIntoTheirFieldAndKeepItOnCancel) 
     int field;
     std::string_view search;
   };
-  const Case cases[] = {{"PARAM-SYSLOG", 1006, "FIND_SERVER"},
-                        {"PARAM-EVENTLOG", 1014, "FIND_SERVER"},
-                        {"PARAM-SERVER", 1014, "FIND_SERVER"},
-                        {"PARAM-SMTPCONNECTION", 1014, "FIND_EMAILSERVER"},
-                        {"PARAM-SMS-SMTP1", 1024, "FIND_EMAILSERVER"}};
+  const Case cases[] = {{"PARAM-SYSLOG", ids::sys_log::kServer, "FIND_SERVER"},
+                        {"PARAM-EVENTLOG", ids::event_log::kPc, "FIND_SERVER"},
+                        {"PARAM-SERVER", ids::server::kServer, "FIND_SERVER"},
+                        {"PARAM-SMTPCONNECTION", ids::smtp::kServer, "FIND_EMAILSERVER"},
+                        {"PARAM-SMS-SMTP1", ids::smtp::kSmsServer, "FIND_EMAILSERVER"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
     state = WizardState{};
     state.selectedServerName = "STALE";  // from an earlier search: must not be taken
-    const std::string field = std::to_string(c.field);
-    const Visit v = visit(c.dialog, "dialog " + std::string(c.dialog) + "\nset " + field +
-                                        " typed\nclick 3\ndialog " + std::string(c.search) +
-                                        "\nclick 2\ndump\n" + std::string(kLeave));
-    ASSERT_VISIT_RAN(v);
+    const Visit v =
+        visit(c.dialog, "dialog " + std::string(c.dialog) + "\n" + set(c.field, "typed") +
+                            click(ids::kBrowse) + "dialog " + std::string(c.search) + "\n" +
+                            click(ids::find_server::kCancel) + "dump\n" + std::string(kLeave));
+    ASSERT_PAGE_RAN(v);
     const std::size_t dump = v.transcript.find("{\"event\":\"dump\"");
     ASSERT_NE(dump, std::string::npos);
     const std::string after = v.transcript.substr(dump);
     EXPECT_NE(after.find(control(c.field, "edit", "typed")), std::string::npos);
-    EXPECT_NE(after.find(control(3, "button", "...") + ",\"enabled\":true"), std::string::npos);
+    EXPECT_NE(after.find(control(ids::kBrowse, "button", "...") + ",\"enabled\":true"),
+              std::string::npos);
   }
 }
 
 TEST_F(MailPages, AServerChosenInTheSearchReplacesTheFieldText) {
   ui::script::ScriptSettings settings;
   settings.servers = std::vector<std::string>{"LOGHOST"};
-  const Visit v = visit("PARAM-SYSLOG",
-                        "dialog PARAM-SYSLOG\nset 1006 typed\nclick 3\ndialog FIND_SERVER\n"
-                        "click 1905\nselect 1904 0\nclick 1\ndump\n" +
-                            std::string(kLeave),
-                        settings);
-  ASSERT_VISIT_RAN(v);
+  const Visit v =
+      visit("PARAM-SYSLOG",
+            "dialog PARAM-SYSLOG\n" + set(ids::sys_log::kServer, "typed") + click(ids::kBrowse) +
+                "dialog FIND_SERVER\n" + click(ids::find_server::kSearch) +
+                select(ids::find_server::kServerList, 0) + click(ids::find_server::kOk) + "dump\n" +
+                std::string(kLeave),
+            settings);
+  ASSERT_PAGE_RAN(v);
   const std::string after = v.transcript.substr(v.transcript.find("{\"event\":\"dump\""));
-  EXPECT_NE(after.find(control(1006, "edit", "LOGHOST")), std::string::npos) << v.transcript;
-  EXPECT_NE(after.find(control(3, "button", "...") + ",\"enabled\":true"), std::string::npos);
+  EXPECT_NE(after.find(control(ids::sys_log::kServer, "edit", "LOGHOST")), std::string::npos)
+      << v.transcript;
+  EXPECT_NE(after.find(control(ids::kBrowse, "button", "...") + ",\"enabled\":true"),
+            std::string::npos);
 }
 
 }  // namespace

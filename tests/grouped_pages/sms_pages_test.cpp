@@ -5,6 +5,7 @@
 #include "tests/grouped_pages/fill_script.h"
 #include "tests/grouped_pages/grouped_run.h"
 #include "wizard/pages/grouped_texts.h"
+#include "wizard/res/dialogs/grouped_page_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -41,32 +42,34 @@ TEST_F(SmsPages, TheTemplatePathChoosesTheProviderDefaults) {
     state = WizardState{};
     state.templatePath = c.path;
     Visit v = visit("PARAM-SMS-HTTP1", lookScript("PARAM-SMS-HTTP1"));
-    ASSERT_VISIT_RAN(v);
-    EXPECT_TRUE(v.has(control(1020, "edit", c.server)));
-    EXPECT_TRUE(v.has(control(1015, "edit", c.port)));
+    ASSERT_PAGE_RAN(v);
+    EXPECT_TRUE(v.has(control(ids::sms_http1::kServer, "edit", c.server)));
+    EXPECT_TRUE(v.has(control(ids::sms_http1::kPort, "edit", c.port)));
     EXPECT_TRUE(v.has(listState(kMethods, c.method)));
     v = visit("PARAM-SMS-HTTP2", lookScript("PARAM-SMS-HTTP2"));
-    EXPECT_TRUE(v.has(control(1014, "edit", c.url)));
-    EXPECT_TRUE(v.has(control(1016, "edit", "200")));
+    EXPECT_TRUE(v.has(control(ids::sms_http2::kUrl, "edit", c.url)));
+    EXPECT_TRUE(v.has(control(ids::sms_http2::kResultCode, "edit", "200")));
     v = visit("PARAM-SMS-SMTP1", lookScript("PARAM-SMS-SMTP1"));
-    EXPECT_TRUE(v.has(control(1017, "edit", c.recipient)));
-    EXPECT_TRUE(v.has(control(1015, "edit", "25")));
-    EXPECT_TRUE(v.has(control(1016, "edit", "Quorvel@<YourDomain>")));
+    EXPECT_TRUE(v.has(control(ids::smtp::kRecipient, "edit", c.recipient)));
+    EXPECT_TRUE(v.has(control(ids::smtp::kPort, "edit", "25")));
+    EXPECT_TRUE(v.has(control(ids::smtp::kSender, "edit", "Quorvel@<YourDomain>")));
   }
 }
 
 TEST_F(SmsPages, StoredGatewayValuesWinOverTheProviderDefaults) {
   state.templatePath = "/t/bigfoot/Send.vbt";
-  Visit v = visit("PARAM-SMS-HTTP1",
-                  "dialog PARAM-SMS-HTTP1\nselect 1021 0\nset 1029 447700900123\n"
-                  "set 1007 gwuser\nset 1018 gwpass\nclick 1010\n");
-  ASSERT_VISIT_RAN(v);
+  Visit v =
+      visit("PARAM-SMS-HTTP1", "dialog PARAM-SMS-HTTP1\n" + select(ids::sms_http1::kMethod, 0) +
+                                   set(ids::sms_http1::kPhone, "447700900123") +
+                                   set(ids::logon::kUser, "gwuser") +
+                                   set(ids::logon::kPassword, "gwpass") + click(ids::kNext));
+  ASSERT_PAGE_RAN(v);
   EXPECT_EQ(v.result, kPageNext);
   EXPECT_EQ(state.answers.smsHttpMethod, "GET");
   EXPECT_EQ(state.answers.smsHttpPort, 8080);
   v = visit("PARAM-SMS-HTTP1", lookScript("PARAM-SMS-HTTP1"));
   EXPECT_TRUE(v.has(listState(kMethods, 0)));
-  EXPECT_TRUE(v.has(control(1029, "edit", "447700900123")));
+  EXPECT_TRUE(v.has(control(ids::sms_http1::kPhone, "edit", "447700900123")));
   // The method is matched without regard to case.
   state.answers.smsHttpMethod = "post";
   v = visit("PARAM-SMS-HTTP1", lookScript("PARAM-SMS-HTTP1"));
@@ -90,13 +93,14 @@ TEST_F(SmsPages, HttpGatewayChecksInOrder) {
     SCOPED_TRACE(c.refusal);
     state = WizardState{};
     const bool ends = c.refusal.empty();
-    const Visit v = visit(
-        "PARAM-SMS-HTTP1",
-        fillScript(
-            "PARAM-SMS-HTTP1",
-            {{1020, c.server}, {1015, c.port}, {1029, c.phone}, {1007, c.user}, {1018, c.password}},
-            ends ? Answers{} : Answers{"ok"}, ends));
-    ASSERT_VISIT_RAN(v);
+    const Visit v = visit("PARAM-SMS-HTTP1", fillScript("PARAM-SMS-HTTP1",
+                                                        {{ids::sms_http1::kServer, c.server},
+                                                         {ids::sms_http1::kPort, c.port},
+                                                         {ids::sms_http1::kPhone, c.phone},
+                                                         {ids::logon::kUser, c.user},
+                                                         {ids::logon::kPassword, c.password}},
+                                                        ends ? Answers{} : Answers{"ok"}, ends));
+    ASSERT_PAGE_RAN(v);
     if (!ends) {
       EXPECT_TRUE(v.has(warning(c.refusal)));
     }
@@ -118,19 +122,20 @@ TEST_F(SmsPages, SmtpAccountAsksForPhoneUserAndPasswordLikeTheHttpGateway) {
     SCOPED_TRACE(c.refusal);
     state = WizardState{};
     const bool ends = c.refusal.empty();
-    const Visit v =
-        visit("PARAM-SMS-SMTP2",
-              fillScript("PARAM-SMS-SMTP2", {{1029, c.phone}, {1007, c.user}, {1018, c.password}},
-                         ends ? Answers{} : Answers{"ok"}, ends));
-    ASSERT_VISIT_RAN(v);
+    const Visit v = visit("PARAM-SMS-SMTP2", fillScript("PARAM-SMS-SMTP2",
+                                                        {{ids::sms_http1::kPhone, c.phone},
+                                                         {ids::logon::kUser, c.user},
+                                                         {ids::logon::kPassword, c.password}},
+                                                        ends ? Answers{} : Answers{"ok"}, ends));
+    ASSERT_PAGE_RAN(v);
     if (!ends) {
       EXPECT_TRUE(v.has(warning(c.refusal)));
     }
     EXPECT_EQ(state.answers.phoneNumber, c.phone);
   }
   const Visit v = visit("PARAM-SMS-SMTP2", lookScript("PARAM-SMS-SMTP2"));
-  EXPECT_TRUE(v.has(control(1029, "edit", "1")));
-  EXPECT_TRUE(v.has(control(1007, "edit", "u")));
+  EXPECT_TRUE(v.has(control(ids::sms_http1::kPhone, "edit", "1")));
+  EXPECT_TRUE(v.has(control(ids::logon::kUser, "edit", "u")));
 }
 
 TEST_F(SmsPages, HttpRequestNeedsUrlAndResultCodeButNotTheTexts) {
@@ -147,9 +152,11 @@ TEST_F(SmsPages, HttpRequestNeedsUrlAndResultCodeButNotTheTexts) {
     state = WizardState{};
     const bool ends = c.refusal.empty();
     const Visit v =
-        visit("PARAM-SMS-HTTP2", fillScript("PARAM-SMS-HTTP2", {{1014, c.url}, {1016, c.code}},
-                                            ends ? Answers{} : Answers{"ok"}, ends));
-    ASSERT_VISIT_RAN(v);
+        visit("PARAM-SMS-HTTP2",
+              fillScript("PARAM-SMS-HTTP2",
+                         {{ids::sms_http2::kUrl, c.url}, {ids::sms_http2::kResultCode, c.code}},
+                         ends ? Answers{} : Answers{"ok"}, ends));
+    ASSERT_PAGE_RAN(v);
     if (!ends) {
       EXPECT_TRUE(v.has(warning(c.refusal)));
     }
@@ -159,9 +166,9 @@ TEST_F(SmsPages, HttpRequestNeedsUrlAndResultCodeButNotTheTexts) {
   EXPECT_EQ(state.answers.smsHttpSuccessText, "");
   state.answers.smsHttpSuccessText = "OK:";
   const Visit v = visit("PARAM-SMS-HTTP2", lookScript("PARAM-SMS-HTTP2"));
-  EXPECT_TRUE(v.has(control(1014, "edit", "http://gw/send")));
-  EXPECT_TRUE(v.has(control(1016, "edit", "202")));
-  EXPECT_TRUE(v.has(control(1022, "edit", "OK:")));
+  EXPECT_TRUE(v.has(control(ids::sms_http2::kUrl, "edit", "http://gw/send")));
+  EXPECT_TRUE(v.has(control(ids::sms_http2::kResultCode, "edit", "202")));
+  EXPECT_TRUE(v.has(control(ids::sms_http2::kSuccessText, "edit", "OK:")));
 }
 
 TEST_F(SmsPages, SmtpGatewayChecksTheSenderBeforeTheRecipient) {
@@ -207,11 +214,12 @@ TEST_F(SmsPages, SmtpGatewayChecksTheSenderBeforeTheRecipient) {
     SCOPED_TRACE(c.what);
     state = WizardState{};
     const Visit v =
-        visit("PARAM-SMS-SMTP1",
-              fillScript("PARAM-SMS-SMTP1",
-                         {{1024, "mail.corp.example"}, {1016, c.sender}, {1017, c.recipient}},
-                         c.answers, c.ends));
-    ASSERT_VISIT_RAN(v);
+        visit("PARAM-SMS-SMTP1", fillScript("PARAM-SMS-SMTP1",
+                                            {{ids::smtp::kSmsServer, "mail.corp.example"},
+                                             {ids::smtp::kSender, c.sender},
+                                             {ids::smtp::kRecipient, c.recipient}},
+                                            c.answers, c.ends));
+    ASSERT_PAGE_RAN(v);
     if (!c.shown.empty()) {
       EXPECT_TRUE(v.has(c.shown));
     }
@@ -219,23 +227,23 @@ TEST_F(SmsPages, SmtpGatewayChecksTheSenderBeforeTheRecipient) {
     EXPECT_EQ(state.answers.senderAddress, c.sender);
   }
   const Visit v = visit("PARAM-SMS-SMTP1", lookScript("PARAM-SMS-SMTP1"));
-  EXPECT_TRUE(v.has(control(1024, "edit", "mail.corp.example")));
-  EXPECT_TRUE(v.has(control(1016, "edit", "alerts@corp.example")));
-  EXPECT_TRUE(v.has(control(1017, "edit", "sms@YourDomain.example")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kSmsServer, "edit", "mail.corp.example")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kSender, "edit", "alerts@corp.example")));
+  EXPECT_TRUE(v.has(control(ids::smtp::kRecipient, "edit", "sms@YourDomain.example")));
 }
 
 TEST_F(SmsPages, ApiIdIsRequiredAndTheLabelsAreTheResourceTexts) {
   param.setQuestion("A question of the tag ...");
   param.setHelp("Help of the tag.");
   Visit v = visit("PARAM-SMS-API", fillScript("PARAM-SMS-API", {}, {"ok"}, false));
-  ASSERT_VISIT_RAN(v);
+  ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(v.has(warning(msg::kSmsApiIdMissing)));
-  EXPECT_TRUE(v.has(control(1044, "static", "Please enter your API ID ...")));
+  EXPECT_TRUE(v.has(control(ids::kQuestion, "static", "Please enter your API ID ...")));
   EXPECT_FALSE(v.has("Help of the tag."));
-  v = visit("PARAM-SMS-API", fillScript("PARAM-SMS-API", {{1027, "3412345"}}));
+  v = visit("PARAM-SMS-API", fillScript("PARAM-SMS-API", {{ids::sms_api::kApiId, "3412345"}}));
   EXPECT_EQ(state.answers.smsApiId, "3412345");
   v = visit("PARAM-SMS-API", lookScript("PARAM-SMS-API"));
-  EXPECT_TRUE(v.has(control(1027, "edit", "3412345")));
+  EXPECT_TRUE(v.has(control(ids::sms_api::kApiId, "edit", "3412345")));
 }
 
 }  // namespace

@@ -85,21 +85,6 @@ RunResult runProgram(const ProgramRun& run, const std::string& backend) {
   return result;
 }
 
-std::vector<std::string> transcriptLines(const std::string& transcript,
-                                         const std::set<std::string>& drop) {
-  std::vector<std::string> lines;
-  std::istringstream in(transcript);
-  std::string line;
-  while (std::getline(in, line)) {
-    bool dropped = false;
-    for (const std::string& event : drop) {
-      if (line.rfind("{\"event\":\"" + event + "\"", 0) == 0) dropped = true;
-    }
-    if (!dropped) lines.push_back(line);
-  }
-  return lines;
-}
-
 ConsoleDemo::ConsoleDemo() {
   int out[2];
   if (::pipe(out) != 0) return;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -42,10 +41,6 @@ std::string readFile(const std::string& path);
 
 // `backend` is "gtk" (under xvfb-run) or "script".
 RunResult runProgram(const ProgramRun& run, const std::string& backend);
-
-// The transcript's lines without the events named in `drop`.
-std::vector<std::string> transcriptLines(const std::string& transcript,
-                                         const std::set<std::string>& drop = {});
 
 // qv-console-demo on a free loopback port for the life of the object.
 class ConsoleDemo {

@@ -8,6 +8,7 @@
 
 #include "desktop_run.h"
 #include "tests/os/temp_folder.h"
+#include "tests/support/transcript.h"
 
 namespace qv::gtktest {
 namespace {
@@ -44,7 +45,8 @@ TEST_F(DesktopRuns, WizardRunWritesTheSameScriptAndTranscript) {
 
   const RunResult desktop = runProgram(run, "gtk");
   ASSERT_EQ(desktop.exitCode, 0) << desktop.transcript << desktop.errors;
-  EXPECT_EQ(transcriptLines(desktop.transcript), transcriptLines(scripted.transcript));
+  EXPECT_EQ(qv::test::transcriptLines(desktop.transcript),
+            qv::test::transcriptLines(scripted.transcript));
   EXPECT_EQ(readScript(target), scriptedFile);
   EXPECT_NE(scriptedFile.find("strDrive = \"D:\""), std::string::npos);
 }
@@ -57,13 +59,9 @@ TEST_F(DesktopRuns, FailedScriptEndsTheRunWithItsErrorLine) {
                  {"XDG_DATA_DIRS=" + dir_.string()}};
   const RunResult desktop = runProgram(run, "gtk");
   EXPECT_EQ(desktop.exitCode, 3) << desktop.errors;
-  const auto lines = transcriptLines(desktop.transcript);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_NE(
-      lines.back().find(
-          R"({"event":"script-error","line":1,"message":"the script announces dialog PARAM-TEXT but dialog START-WIZARD waits for input")"),
-      std::string::npos)
-      << desktop.transcript;
+  qv::test::expectEndsWithScriptError(
+      desktop.transcript, 1,
+      "the script announces dialog PARAM-TEXT but dialog START-WIZARD waits for input");
 }
 
 // The lines of standard error that report a script failure.
@@ -102,10 +100,10 @@ TEST_F(DesktopRuns, FailuresEndBothBackendsAlike) {
     const RunResult desktop = runProgram(run, "gtk");
     EXPECT_EQ(scripted.exitCode, 3) << scripted.transcript << scripted.errors;
     EXPECT_EQ(desktop.exitCode, 3) << desktop.transcript << desktop.errors;
-    const auto lines = transcriptLines(desktop.transcript);
+    const auto lines = qv::test::transcriptLines(desktop.transcript);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().rfind(R"({"event":"script-error")", 0), 0u) << desktop.transcript;
-    EXPECT_EQ(lines, transcriptLines(scripted.transcript));
+    EXPECT_EQ(lines, qv::test::transcriptLines(scripted.transcript));
     EXPECT_NE(scriptErrorLines(desktop.errors), "");
     EXPECT_EQ(scriptErrorLines(desktop.errors), scriptErrorLines(scripted.errors));
     fs::remove(target);
@@ -128,7 +126,8 @@ TEST_F(DesktopRuns, BrowserSessionMatchesTheScriptedRun) {
   ASSERT_EQ(scripted.exitCode, 0) << scripted.transcript << scripted.errors;
   const RunResult desktop = runProgram(run, "gtk");
   ASSERT_EQ(desktop.exitCode, 0) << desktop.transcript << desktop.errors;
-  EXPECT_EQ(transcriptLines(desktop.transcript), transcriptLines(scripted.transcript));
+  EXPECT_EQ(qv::test::transcriptLines(desktop.transcript),
+            qv::test::transcriptLines(scripted.transcript));
 }
 
 }  // namespace

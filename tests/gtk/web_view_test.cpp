@@ -6,6 +6,7 @@
 
 #include "desktop_run.h"
 #include "page_server.h"
+#include "tests/support/transcript.h"
 
 namespace qv::gtktest {
 namespace {
@@ -26,9 +27,8 @@ std::string dumpAfter(int port, const std::string& actions) {
                  {}};
   const RunResult result = runProgram(run, "gtk");
   EXPECT_EQ(result.exitCode, 0) << result.transcript << result.errors;
-  for (const std::string& line : transcriptLines(result.transcript)) {
-    if (line.rfind(R"({"event":"dump")", 0) == 0) return line;
-  }
+  const std::vector<std::string> dumps = qv::test::eventLines(result.transcript, "dump");
+  if (!dumps.empty()) return dumps.front();
   ADD_FAILURE() << "no dump in " << result.transcript;
   return {};
 }
@@ -53,7 +53,7 @@ TEST_F(WebView, HeaderGoesWithNavigationsAndNotWithReloads) {
   ASSERT_EQ(result.exitCode, 0) << result.transcript << result.errors;
   const auto log = console.get("/_control/log");
   ASSERT_TRUE(log);
-  const auto lines = transcriptLines(*log);
+  const auto lines = qv::test::transcriptLines(*log);
   const std::vector<std::string> expected = {
       R"(GET /RecConsoleStatus.qvp 200 "Quorvel Console Browser")",
       R"(GET /RecConsoleErrors.qvp 200 "Quorvel Console Browser")",

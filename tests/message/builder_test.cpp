@@ -5,6 +5,7 @@
 
 #include "tests/message/message_run.h"
 #include "wizard/message/place_markers.h"
+#include "wizard/res/dialogs/control_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -46,9 +47,9 @@ TEST(PlaceMarkerCatalogue, HoldsMarkersAndHeadingsAndEndsWithItsEndEntry) {
 
 TEST(Builder, ListShowsThePromptAndEveryEntryButTheEnd) {
   BuilderRequest request;
-  const PageRun run = runBuilder(request, "dialog MSG-BUILDER\nclick 1\n");
+  const PageRun run = runBuilder(request, "dialog MSG-BUILDER\n" + click(ids::builder::kOk));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  const std::vector<std::string> items = listItems(run.transcript, kCatalogue);
+  const std::vector<std::string> items = listItems(run.transcript, ids::builder::kCatalogue);
   ASSERT_EQ(items.size(), 59u) << run.transcript;
   EXPECT_EQ(items[0], kPrompt);
   EXPECT_EQ(items[1], "Insert the error message returned from the Quorvel monitor");
@@ -67,9 +68,9 @@ TEST(Builder, PromptLineAndHeadingsCannotBeInserted) {
   for (const int position : positions) {
     SCOPED_TRACE(position);
     BuilderRequest request = makeBuilderRequest("", "Keep me");
-    const PageRun run =
-        runBuilder(request, "dialog MSG-BUILDER\nselect 1914 " + std::to_string(position) +
-                                "\nclick 1915\nanswer ok\nclick 1\n");
+    const PageRun run = runBuilder(
+        request, "dialog MSG-BUILDER\n" + select(ids::builder::kCatalogue, position) +
+                     click(ids::builder::kInsert) + "answer ok\n" + click(ids::builder::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_TRUE(run.has(messageEvent(kSelectValid) +
                         ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""));
@@ -83,30 +84,34 @@ TEST(Builder, InsertsMarkersAtTheCaretOrOverTheSelection) {
     const char* name;
     std::string_view start;
     std::string_view caret;  // "START [END]"
-    std::string_view actions;
+    std::string actions;
     std::string_view result;
     std::string_view clipboard;
   };
   const Case cases[] = {
-      {"list entry with its n", "Day ", "4", "select 1914 18\nclick 1915\n", "Day $$DD+n",
-       "$$DD+n"},
-      {"list entry over a selection", "at NOW", "3 6", "select 1914 8\nclick 1915\n",
-       "at <$$TIMENOW>", "<$$TIMENOW>"},
-      {"server over a selected word", "Hello WORLD now", "6 11", "click 1912\n",
+      {"list entry with its n", "Day ", "4",
+       select(ids::builder::kCatalogue, 18) + click(ids::builder::kInsert), "Day $$DD+n", "$$DD+n"},
+      {"list entry over a selection", "at NOW", "3 6",
+       select(ids::builder::kCatalogue, 8) + click(ids::builder::kInsert), "at <$$TIMENOW>",
+       "<$$TIMENOW>"},
+      {"server over a selected word", "Hello WORLD now", "6 11", click(ids::builder::kServerName),
        "Hello <$$SERVER> now", "<$$SERVER>"},
-      {"server twice at the caret", "Hello WORLD now", "5", "click 1912\nclick 1912\n",
+      {"server twice at the caret", "Hello WORLD now", "5",
+       click(ids::builder::kServerName) + click(ids::builder::kServerName),
        "Hello<$$SERVER><$$SERVER> WORLD now", "<$$SERVER>"},
-      {"error message", "", "0", "click 1911\n", "<$$ERROR>", "<$$ERROR>"},
-      {"check name", "x", "0", "click 1910\n", "<$$TEST>x", "<$$TEST>"},
-      {"time logged then a list entry", "x", "1", "click 1909\nselect 1914 58\nclick 1915\n",
+      {"error message", "", "0", click(ids::builder::kErrorMessage), "<$$ERROR>", "<$$ERROR>"},
+      {"check name", "x", "0", click(ids::builder::kCheckName), "<$$TEST>x", "<$$TEST>"},
+      {"time logged then a list entry", "x", "1",
+       click(ids::builder::kTimeLogged) + select(ids::builder::kCatalogue, 58) +
+           click(ids::builder::kInsert),
        "x<$$TIMELOGGED><$$SQLBLOCKINGPID>", "<$$SQLBLOCKINGPID>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BuilderRequest request = makeBuilderRequest("", c.start);
-    const PageRun run =
-        runBuilder(request, "dialog MSG-BUILDER\ncaret 1907 " + std::string(c.caret) + "\n" +
-                                std::string(c.actions) + "click 1\n");
+    const PageRun run = runBuilder(
+        request, "dialog MSG-BUILDER\ncaret " + std::to_string(ids::builder::kText) + " " +
+                     std::string(c.caret) + "\n" + c.actions + click(ids::builder::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_EQ(request.text, c.result);
     EXPECT_EQ(run.result, ui::kIdOk);
@@ -133,11 +138,11 @@ TEST(Builder, DefaultTextAsksBeforeOverwritingAText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BuilderRequest request = makeBuilderRequest("Default words", c.start);
-    std::string script = "dialog MSG-BUILDER\nclick 1918\n";
+    std::string script = "dialog MSG-BUILDER\n" + click(ids::builder::kUseDefault);
     if (!c.answer.empty()) script += "answer " + std::string(c.answer) + "\n";
-    const PageRun run = runBuilder(request, script + "click 1\n");
+    const PageRun run = runBuilder(request, script + click(ids::builder::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(1917, "edit", "Default words")));
+    EXPECT_TRUE(run.has(control(ids::builder::kDefaultText, "edit", "Default words")));
     EXPECT_EQ(run.has(messageEvent(kOverwrite) + ",\"title\":\"Quorvel Scripting Wizard\","
                                                  "\"icon\":\"question\",\"buttons\":\"yesno\""),
               !c.answer.empty());
@@ -152,9 +157,9 @@ TEST(Builder, UseDefaultTextIsDisabledWithoutADefault) {
   };
   for (const Case& c : {Case{"", false}, Case{"D", true}}) {
     BuilderRequest request = makeBuilderRequest(c.defaultText, "");
-    const PageRun run = runBuilder(request, "dialog MSG-BUILDER\nclick 1\n");
+    const PageRun run = runBuilder(request, "dialog MSG-BUILDER\n" + click(ids::builder::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(kUseDefault, "button", "Use default text") +
+    EXPECT_TRUE(run.has(control(ids::builder::kUseDefault, "button", "Use default text") +
                         ",\"enabled\":" + (c.enabled ? "true" : "false")))
         << run.transcript;
   }
@@ -162,18 +167,20 @@ TEST(Builder, UseDefaultTextIsDisabledWithoutADefault) {
 
 TEST(Builder, CancelAsksAndLeavesTheRequestAsPassedIn) {
   BuilderRequest request = makeBuilderRequest("", "Passed in");
-  const PageRun run = runBuilder(request,
-                                 "dialog MSG-BUILDER\nset 1907 Edited\nclick 2\nanswer no\n"
-                                 "click 1912\nkey escape\nanswer yes\n");
+  const PageRun run =
+      runBuilder(request, "dialog MSG-BUILDER\n" + set(ids::builder::kText, "Edited") +
+                              click(ids::builder::kCancel) + "answer no\n" +
+                              click(ids::builder::kServerName) + "key escape\nanswer yes\n");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_EQ(countOf(run.transcript, messageEvent(kCancelBuilder)), 2);
+  EXPECT_EQ(run.count(messageEvent(kCancelBuilder)), 2);
   EXPECT_EQ(run.result, ui::kIdCancel);
   EXPECT_EQ(request.text, "Passed in");
 }
 
 TEST(Builder, EnterTakesANewLineInTheText) {
   BuilderRequest request = makeBuilderRequest("", "");
-  const PageRun run = runBuilder(request, "dialog MSG-BUILDER\nset 1907 one\nkey enter\nclick 1\n");
+  const PageRun run = runBuilder(request, "dialog MSG-BUILDER\n" + set(ids::builder::kText, "one") +
+                                              "key enter\n" + click(ids::builder::kOk));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   EXPECT_EQ(request.text, "one\r\n");
 }
@@ -182,26 +189,30 @@ TEST(Builder, EnterTakesANewLineInTheText) {
 TEST(BuilderOnThePage, OkReplacesTheFieldAndCancelOrAnEmptyTextLeavesIt) {
   struct Case {
     const char* name;
-    std::string_view builderActions;
+    std::string builderActions;
     std::string_view stored;
   };
   const Case cases[] = {
-      {"OK with an edit", "set 1907 Edited\nclick 1\n", "Edited"},
-      {"Cancel after edits", "set 1907 Edited\nclick 2\nanswer yes\n", "Original"},
-      {"OK with an empty field", "set 1907 \nclick 1\n", "Original"},
-      {"default text, then OK", "click 1918\nanswer yes\nclick 1\n",
+      {"OK with an edit", set(ids::builder::kText, "Edited") + click(ids::builder::kOk), "Edited"},
+      {"Cancel after edits",
+       set(ids::builder::kText, "Edited") + click(ids::builder::kCancel) + "answer yes\n",
+       "Original"},
+      {"OK with an empty field", set(ids::builder::kText, "") + click(ids::builder::kOk),
+       "Original"},
+      {"default text, then OK",
+       click(ids::builder::kUseDefault) + "answer yes\n" + click(ids::builder::kOk),
        "The following error was detected on server <$$SERVER> at <$$TIMELOGGED>. Check: "
        "<$$TEST>, Error: <$$ERROR>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WizardState state;
-    const PageRun run = runMessagePage(state,
-                                       "dialog PARAM-MESSAGE\nset 1913 Original\n"
-                                       "click 1914\ndialog MSG-BUILDER\n" +
-                                           std::string(c.builderActions) + "click 1010\n");
+    const PageRun run =
+        runMessagePage(state, "dialog PARAM-MESSAGE\n" + set(ids::message::kText, "Original") +
+                                  click(ids::message::kTextBuilder) + "dialog MSG-BUILDER\n" +
+                                  c.builderActions + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(kBuilderText, "edit", "Original")));
+    EXPECT_TRUE(run.has(control(ids::builder::kText, "edit", "Original")));
     EXPECT_EQ(state.answers.messageText, c.stored);
   }
 }
@@ -213,9 +224,9 @@ TEST(BuilderOnThePage, EachFieldsBuilderOffersItsOwnDefault) {
     std::string_view defaultText;
   };
   const Case cases[] = {
-      {kTitleBuilder, "", "Error detected on server <$$SERVER> ..."},
+      {ids::message::kTitleBuilder, "", "Error detected on server <$$SERVER> ..."},
       // The plain default text even for an SMS gateway template.
-      {kTextBuilder, "/t/Clickatell SMS.vbt",
+      {ids::message::kTextBuilder, "/t/Clickatell SMS.vbt",
        "The following error was detected on server <$$SERVER> at <$$TIMELOGGED>. Check: "
        "<$$TEST>, Error: <$$ERROR>"},
   };
@@ -224,31 +235,32 @@ TEST(BuilderOnThePage, EachFieldsBuilderOffersItsOwnDefault) {
     WizardState state;
     state.templatePath = std::string(c.path);
     const PageRun run =
-        runMessagePage(state, "dialog PARAM-MESSAGE\nclick " + std::to_string(c.button) +
-                                  "\ndialog MSG-BUILDER\nclick 1\n"
-                                  "click 1010\n");
+        runMessagePage(state, "dialog PARAM-MESSAGE\n" + click(c.button) + "dialog MSG-BUILDER\n" +
+                                  click(ids::builder::kOk) + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(1917, "edit", c.defaultText))) << run.transcript;
+    EXPECT_TRUE(run.has(control(ids::builder::kDefaultText, "edit", c.defaultText)))
+        << run.transcript;
   }
 }
 
 TEST(BuilderOnThePage, TextBeyond4999BytesIsCutOnOkAndKeptOnCancel) {
   struct Case {
     const char* name;
-    std::string_view builderActions;
+    std::string builderActions;
     std::size_t stored;
   };
-  const Case cases[] = {{"OK", "click 1\n", 4999}, {"Cancel", "click 2\nanswer yes\n", 6000}};
+  const Case cases[] = {{"OK", click(ids::builder::kOk), 4999},
+                        {"Cancel", click(ids::builder::kCancel) + "answer yes\n", 6000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WizardState state;
-    const PageRun run =
-        runMessagePage(state, "dialog PARAM-MESSAGE\nset 1913 " + std::string(6000, 'm') +
-                                  "\nclick 1914\ndialog MSG-BUILDER\n" +
-                                  std::string(c.builderActions) + "click 1010\n");
+    const PageRun run = runMessagePage(
+        state, "dialog PARAM-MESSAGE\n" + set(ids::message::kText, std::string(6000, 'm')) +
+                   click(ids::message::kTextBuilder) + "dialog MSG-BUILDER\n" + c.builderActions +
+                   click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript.substr(0, 2000);
     // The builder is handed the first 4,999 bytes.
-    EXPECT_TRUE(run.has(control(kBuilderText, "edit", std::string(4999, 'm')) + ","));
+    EXPECT_TRUE(run.has(control(ids::builder::kText, "edit", std::string(4999, 'm')) + ","));
     EXPECT_EQ(state.answers.messageText, std::string(c.stored, 'm'));
   }
 }

@@ -4,6 +4,7 @@
 
 #include "tests/message/message_run.h"
 #include "wizard/message/param_message.h"
+#include "wizard/res/dialogs/control_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -24,12 +25,12 @@ TEST(MessagePage, ShowsItsPromptsAndFootnote) {
   WizardState state;
   const PageRun run = runMessagePage(state, "dialog PARAM-MESSAGE\n" + std::string(kCancelPage));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_TRUE(run.has(control(1910, "static",
+  EXPECT_TRUE(run.has(control(ids::message::kTitlePrompt, "static",
                               "Please enter the text that will be sent as the title of the alert "
                               "(in e-mails etc.) * ... ")));
-  EXPECT_TRUE(run.has(
-      control(1912, "static", "Please enter the message text that will be sent or logged * ... ")));
-  EXPECT_TRUE(run.has(control(1915, "static",
+  EXPECT_TRUE(run.has(control(ids::message::kTextPrompt, "static",
+                              "Please enter the message text that will be sent or logged * ... ")));
+  EXPECT_TRUE(run.has(control(ids::message::kFootnote, "static",
                               "* Place-markers can be used to include alert-specific details.    "
                               "    For help, see product documentation.")));
   EXPECT_TRUE(run.has("\"title\":\"Quorvel Scripting Wizard - Information Required\""));
@@ -56,8 +57,8 @@ TEST(MessagePage, OpensWithTheDefaultsAndTheSmsTextForGatewayTemplates) {
     state.templatePath = std::string(c.templatePath);
     const PageRun run = runMessagePage(state, "dialog PARAM-MESSAGE\n" + std::string(kCancelPage));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(kTitle, "edit", kDefaultTitle)));
-    EXPECT_TRUE(run.has(control(kText, "edit", c.text)));
+    EXPECT_TRUE(run.has(control(ids::message::kTitle, "edit", kDefaultTitle)));
+    EXPECT_TRUE(run.has(control(ids::message::kText, "edit", c.text)));
     EXPECT_EQ(isSmsGatewayTemplate(c.templatePath), c.text == kSmsText);
   }
 }
@@ -75,10 +76,10 @@ TEST(MessagePage, StoredValuesWinOverTheDefaultsOneByOne) {
     state.templatePath = "/t/clickatell.vbt";
     state.answers.messageTitle = c.title;
     state.answers.messageText = c.text;
-    const PageRun run = runMessagePage(state, "dialog PARAM-MESSAGE\nclick 1010\n");
+    const PageRun run = runMessagePage(state, "dialog PARAM-MESSAGE\n" + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(kTitle, "edit", c.shownTitle)));
-    EXPECT_TRUE(run.has(control(kText, "edit", c.shownText)));
+    EXPECT_TRUE(run.has(control(ids::message::kTitle, "edit", c.shownTitle)));
+    EXPECT_TRUE(run.has(control(ids::message::kText, "edit", c.shownText)));
     // Next stores what the fields show.
     EXPECT_EQ(state.answers.messageTitle, c.shownTitle);
     EXPECT_EQ(state.answers.messageText, c.shownText);
@@ -90,24 +91,22 @@ TEST(MessagePage, EmptyTitleOrTextIsRefusedOnNextAndBack) {
     int field;
     std::string_view warning;
   };
-  const Case cases[] = {{kTitle, kTitleWarning}, {kText, kTextWarning}};
+  const Case cases[] = {{ids::message::kTitle, kTitleWarning}, {ids::message::kText, kTextWarning}};
   for (const Case& c : cases) {
-    for (const int button : {1010, 1034}) {
+    for (const int button : {ids::kNext, ids::kBack}) {
       SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(button));
       WizardState state;
-      const std::string b = std::to_string(button);
-      const std::string f = std::to_string(c.field);
       const PageRun run =
-          runMessagePage(state, "dialog PARAM-MESSAGE\nset " + f + " \nclick " + b +
-                                    "\nanswer ok\nset " + f + " Filled\nclick " + b + "\n");
+          runMessagePage(state, "dialog PARAM-MESSAGE\n" + set(c.field, "") + click(button) +
+                                    "answer ok\n" + set(c.field, "Filled") + click(button));
       ASSERT_EQ(run.exitCode, 0) << run.transcript;
-      EXPECT_EQ(countOf(run.transcript,
-                        messageEvent(c.warning) +
-                            ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""),
+      EXPECT_EQ(run.count(messageEvent(c.warning) +
+                          ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""),
                 1);
-      EXPECT_EQ(run.result, button == 1010 ? kPageNext : kPageBack);
-      EXPECT_EQ(c.field == kTitle ? state.answers.messageTitle : state.answers.messageText,
-                "Filled");
+      EXPECT_EQ(run.result, button == ids::kNext ? kPageNext : kPageBack);
+      EXPECT_EQ(
+          c.field == ids::message::kTitle ? state.answers.messageTitle : state.answers.messageText,
+          "Filled");
     }
   }
 }
@@ -117,24 +116,27 @@ TEST(MessagePage, OverlongEntriesAreCutNotRefused) {
     int field;
     std::size_t typed, stored;
   };
-  const Case cases[] = {
-      {kTitle, 259, 259}, {kTitle, 300, 259}, {kText, 49999, 49999}, {kText, 50500, 49999}};
+  const Case cases[] = {{ids::message::kTitle, 259, 259},
+                        {ids::message::kTitle, 300, 259},
+                        {ids::message::kText, 49999, 49999},
+                        {ids::message::kText, 50500, 49999}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(c.typed));
     WizardState state;
     const PageRun run =
-        runMessagePage(state, "dialog PARAM-MESSAGE\nset " + std::to_string(c.field) + " " +
-                                  std::string(c.typed, 'w') + "\nclick 1010\n");
+        runMessagePage(state, "dialog PARAM-MESSAGE\n" + set(c.field, std::string(c.typed, 'w')) +
+                                  click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(c.field == kTitle ? state.answers.messageTitle : state.answers.messageText,
-              std::string(c.stored, 'w'));
+    EXPECT_EQ(
+        c.field == ids::message::kTitle ? state.answers.messageTitle : state.answers.messageText,
+        std::string(c.stored, 'w'));
   }
 }
 
 TEST(MessagePage, EnterInTheTextPressesNext) {
   WizardState state;
-  const PageRun run =
-      runMessagePage(state, "dialog PARAM-MESSAGE\nset 1913 Disk full\nkey enter\n");
+  const PageRun run = runMessagePage(
+      state, "dialog PARAM-MESSAGE\n" + set(ids::message::kText, "Disk full") + "key enter\n");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   EXPECT_EQ(run.result, kPageNext);
   EXPECT_EQ(state.answers.messageText, "Disk full");
@@ -146,7 +148,7 @@ TEST(MessagePage, BackIsDisabledOnTheFirstPage) {
     const PageRun run =
         runMessagePage(state, "dialog PARAM-MESSAGE\n" + std::string(kCancelPage), ordinal);
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(1034, "button", "<- Back") +
+    EXPECT_TRUE(run.has(control(ids::kBack, "button", "<- Back") +
                         ",\"enabled\":" + (ordinal == 1 ? "false" : "true")));
   }
 }
@@ -164,7 +166,8 @@ class ReachingBehindTheBuilder final : public ui::DialogProc {
   void onTimer(ui::Dialog& dialog, int id) override {
     if (id != kTimer) return;
     dialog.killTimer(kTimer);
-    for (const int command : {kTitleBuilder, kTextBuilder, 1010, 1034, 2}) {
+    for (const int command : {ids::message::kTitleBuilder, ids::message::kTextBuilder, ids::kNext,
+                              ids::kBack, ids::kCancel}) {
       page_.onCommand(dialog, command);
     }
   }
@@ -176,25 +179,23 @@ class ReachingBehindTheBuilder final : public ui::DialogProc {
 
 TEST(MessagePage, NeitherASecondBuilderNorLeavingThePageWhileOneIsOpen) {
   WizardState state;
-  WizardEnvironment env;
   TemplateParam param = messageParam();
-  int result = -1;
-  const auto run = ui::script::runScriptText(
-      "dialog PARAM-MESSAGE\nclick 3\ndialog MSG-BUILDER\nwait 100\nset 1907 From the builder\n"
-      "click 1\nclick 1010\n",
-      [&](ui::Platform& platform) {
-        WizardContext ctx{platform, state, env};
-        ReachingBehindTheBuilder page(ctx, param);
-        result = platform.ui().runModal(res::kParamMessage, page);
-        return 0;
-      });
+  const PageRun run = runOnWizard(state,
+                                  "dialog PARAM-MESSAGE\n" + click(ids::message::kTitleBuilder) +
+                                      "dialog MSG-BUILDER\nwait 100\n" +
+                                      set(ids::builder::kText, "From the builder") +
+                                      click(ids::builder::kOk) + click(ids::kNext),
+                                  [&](WizardContext& ctx) {
+                                    ReachingBehindTheBuilder page(ctx, param);
+                                    return ctx.ui().runModal(res::kParamMessage, page);
+                                  });
   // An unguarded page would open a second builder or a message box here,
   // which the script does not announce, or end under the builder.
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_EQ(result, kPageNext);
+  EXPECT_EQ(run.result, kPageNext);
   EXPECT_EQ(state.answers.messageTitle, "From the builder");
   EXPECT_EQ(run.transcript.find("{\"event\":\"message\""), std::string::npos);
-  EXPECT_EQ(countOf(run.transcript, "\"dialog\":\"MSG-BUILDER\",\"title\""), 1);
+  EXPECT_EQ(run.count("\"dialog\":\"MSG-BUILDER\",\"title\""), 1);
 }
 
 }  // namespace

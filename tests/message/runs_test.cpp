@@ -4,16 +4,22 @@
 
 #include "platform/os/paths.h"
 #include "tests/scenarios/wizard_run.h"
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
+#include "wizard/res/dialogs/message_ids.h"
 
 namespace qv::wizard::test {
 namespace {
 
+using qv::test::click;
+using qv::test::set;
+
 std::string welcome(const std::string& templatePath) {
-  return "dialog START-WIZARD\nclick 1010\nfile " + templatePath +
-         "\ndialog HEADER-INFO\n"
-         "click 1010\n";
+  return "dialog START-WIZARD\n" + click(ids::kNext) + "file " + templatePath +
+         "\ndialog HEADER-INFO\n" + click(ids::kNext);
 }
-constexpr std::string_view kFinish = "dialog READY\nclick 1010\ndialog COMPLETE\nclick 1\n";
+const std::string kFinish =
+    "dialog READY\n" + click(ids::kNext) + "dialog COMPLETE\n" + click(ids::complete::kFinish);
 
 TEST(MessageRuns, EveryMessageTagGetsTheOneAnswerAndBackShowsItAgain) {
   WizardHarness h;
@@ -24,17 +30,17 @@ TEST(MessageRuns, EveryMessageTagGetsTheOneAnswerAndBackShowsItAgain) {
                                 "again = \"<PARAM:Type=MessageText>\"\n"
                                 "subjectToo = \"<PARAM:Type=MessageTitle>\"\n");
   const std::string target = h.path("out.vbs");
-  const WizardRun run = h.run(welcome(t) +
-                                  "dialog PARAM-MESSAGE\nset 1911 Down: <$$SERVER>\n"
-                                  "set 1913 <$$ERROR> at <$$TIMELOGGED>\nclick 1010\n"
-                                  "dialog PARAM-TEXT\nset 1006 ops\nclick 1034\n"
-                                  "dialog PARAM-MESSAGE\nclick 1010\n"
-                                  "dialog PARAM-TEXT\nclick 1010\n" +
-                                  std::string(kFinish),
-                              {target});
+  const WizardRun run =
+      h.run(welcome(t) + "dialog PARAM-MESSAGE\n" + set(ids::message::kTitle, "Down: <$$SERVER>") +
+                set(ids::message::kText, "<$$ERROR> at <$$TIMELOGGED>") + click(ids::kNext) +
+                "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "ops") + click(ids::kBack) +
+                "dialog PARAM-MESSAGE\n" + click(ids::kNext) + "dialog PARAM-TEXT\n" +
+                click(ids::kNext) + kFinish,
+            {target});
   EXPECT_RUN_EXIT(run, 0);
   // The second visit shows what the first stored, not the defaults.
-  EXPECT_TRUE(run.opened("PARAM-MESSAGE", 1).find(control(1911, "edit", "Down: <$$SERVER>")) !=
+  EXPECT_TRUE(run.opened("PARAM-MESSAGE", 1)
+                  .find(control(ids::message::kTitle, "edit", "Down: <$$SERVER>")) !=
               std::string::npos)
       << run.transcript();
   ASSERT_TRUE(run.target);

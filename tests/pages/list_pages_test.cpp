@@ -3,6 +3,7 @@
 
 #include "tests/pages/page_run.h"
 #include "wizard/core/wizard_texts.h"
+#include "wizard/res/dialogs/control_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -29,15 +30,16 @@ TEST(ListPages, ChoosingAndTypingStoreWhatTheScriptReceives) {
     int selection;
   };
   const Case cases[] = {
-      {"label chosen on PARAM-LIST", false, "select 1013 1", "Green", kNoSelection},
-      {"text typed on PARAM-LIST", false, "set 1013 Blue", "Blue", kNoSelection},
-      {"entry chosen on PARAM-LIST-NOEDIT", true, "select 1013 1", std::nullopt, 1},
+      {"label chosen on PARAM-LIST", false, select(ids::kListChoice, 1), "Green", kNoSelection},
+      {"text typed on PARAM-LIST", false, set(ids::kListChoice, "Blue"), "Blue", kNoSelection},
+      {"entry chosen on PARAM-LIST-NOEDIT", true, select(ids::kListChoice, 1), std::nullopt, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TemplateParam p = listParam("Red,Green", "1,2", c.noEdit);
     const std::string dialog = c.noEdit ? "PARAM-LIST-NOEDIT" : "PARAM-LIST";
-    const PageRun run = runPage(dialog, p, "dialog " + dialog + "\n" + c.action + "\nclick 1010\n");
+    const PageRun run =
+        runPage(dialog, p, "dialog " + dialog + "\n" + c.action + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_EQ(run.result, kPageNext);
     EXPECT_EQ(p.answer(), c.answer);
@@ -50,13 +52,15 @@ TEST(ListPages, NothingChosenOrTypedIsRefused) {
     std::string dialog;
     std::string action;
   };
-  const Case cases[] = {{"PARAM-LIST", "set 1013"}, {"PARAM-LIST-NOEDIT", "select 1013 -1"}};
+  const Case cases[] = {{"PARAM-LIST", set(ids::kListChoice, "")},
+                        {"PARAM-LIST-NOEDIT", select(ids::kListChoice, -1)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
     TemplateParam p = listParam("Red,Green", "1,2", c.dialog == "PARAM-LIST-NOEDIT");
-    const PageRun run = runPage(c.dialog, p,
-                                "dialog " + c.dialog + "\n" + c.action +
-                                    "\nclick 1034\nanswer ok\nselect 1013 0\nclick 1034\n");
+    const PageRun run =
+        runPage(c.dialog, p,
+                "dialog " + c.dialog + "\n" + c.action + click(ids::kBack) + "answer ok\n" +
+                    select(ids::kListChoice, 0) + click(ids::kBack));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_TRUE(run.has(messageEvent(texts::kInformationMissing)));
     EXPECT_EQ(run.result, kPageBack);
@@ -75,8 +79,8 @@ TEST(ListPages, OnlyTheNoEditPageShowsTheEarlierChoice) {
   TemplateParam typed = listParam("Red,Green", "1,2", false);
   typed.setAnswer("Blue");
   PageRun run = runPage("PARAM-LIST", typed, "dialog PARAM-LIST\n" + std::string(kCancel));
-  EXPECT_TRUE(run.has(control(1013, "combo", "Red") + ",\"enabled\":true,\"visible\":true," +
-                      items({"Red", "Green"}, 0)))
+  EXPECT_TRUE(run.has(control(ids::kListChoice, "combo", "Red") +
+                      ",\"enabled\":true,\"visible\":true," + items({"Red", "Green"}, 0)))
       << run.transcript;
 
   TemplateParam chosen = listParam("Red,Green", "1,2", true);
@@ -107,9 +111,9 @@ TEST(OptionPage, ChecksTheFirstOptionUntilTheSecondWasChosen) {
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     const std::string first = c.firstChecked ? "true" : "false";
     const std::string second = c.firstChecked ? "false" : "true";
-    EXPECT_TRUE(run.has(control(1001, "radio", "Yes") +
+    EXPECT_TRUE(run.has(control(ids::kOption1, "radio", "Yes") +
                         ",\"enabled\":true,\"visible\":true,\"checked\":" + first));
-    EXPECT_TRUE(run.has(control(1002, "radio", "No") +
+    EXPECT_TRUE(run.has(control(ids::kOption2, "radio", "No") +
                         ",\"enabled\":true,\"visible\":true,\"checked\":" + second));
   }
 }
@@ -120,9 +124,10 @@ TEST(OptionPage, StoresTheCheckedOptionOnNextAndBack) {
     int selection;
     int result;
   };
-  const Case cases[] = {{"click 1002\nclick 1010", 2, kPageNext},
-                        {"click 1034", 1, kPageBack},
-                        {"click 1002\nclick 1001\nclick 1034", 1, kPageBack}};
+  const Case cases[] = {
+      {click(ids::kOption2) + click(ids::kNext), 2, kPageNext},
+      {click(ids::kBack), 1, kPageBack},
+      {click(ids::kOption2) + click(ids::kOption1) + click(ids::kBack), 1, kPageBack}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.actions);
     TemplateParam p;
@@ -130,7 +135,7 @@ TEST(OptionPage, StoresTheCheckedOptionOnNextAndBack) {
     p.ordinal = 3;
     p.setChoiceLabels("Yes");
     p.setOption2Label("No");
-    const PageRun run = runPage("PARAM-2OPTION", p, "dialog PARAM-2OPTION\n" + c.actions + "\n");
+    const PageRun run = runPage("PARAM-2OPTION", p, "dialog PARAM-2OPTION\n" + c.actions);
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_EQ(p.selection, c.selection);
     EXPECT_EQ(run.result, c.result);

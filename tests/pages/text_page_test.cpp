@@ -3,6 +3,7 @@
 
 #include "tests/pages/page_run.h"
 #include "wizard/core/wizard_texts.h"
+#include "wizard/res/dialogs/control_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -11,23 +12,23 @@ constexpr std::string_view kDialog = "PARAM-TEXT";
 
 // Enters `value`, presses Next; a refusal is answered and the page cancelled.
 std::string enterScript(std::string_view value, bool refused) {
-  std::string s = "dialog PARAM-TEXT\nset 1006 " + std::string(value) + "\nclick 1010\n";
+  std::string s = "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, value) + click(ids::kNext);
   if (refused) s += "answer ok\nkey escape\nanswer yes\n";
   return s;
 }
 
 TEST(TextPage, EmptyAnswerIsRefusedOnNextAndOnBack) {
-  for (const int button : {1010, 1034}) {
+  for (const int button : {ids::kNext, ids::kBack}) {
     SCOPED_TRACE(button);
     TemplateParam p = textParam();
-    const std::string script = "dialog PARAM-TEXT\nclick " + std::to_string(button) +
-                               "\nanswer ok\nset 1006 x\nclick " + std::to_string(button) + "\n";
+    const std::string script = "dialog PARAM-TEXT\n" + click(button) + "answer ok\n" +
+                               set(ids::kTextAnswer, "x") + click(button);
     const PageRun run = runPage(kDialog, p, script);
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_TRUE(
         run.has(messageEvent(texts::kInformationMissing) +
                 ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\",\"buttons\":\"ok\""));
-    EXPECT_EQ(run.result, button == 1010 ? kPageNext : kPageBack);
+    EXPECT_EQ(run.result, button == ids::kNext ? kPageNext : kPageBack);
     EXPECT_EQ(p.answer(), "x");
   }
 }
@@ -102,7 +103,7 @@ TEST(TextPage, ShowsTheStoredAnswerElseTheDefaultElseNothing) {
     p.setAnswer(c.answer);
     const PageRun run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(1006, "edit", c.shown))) << run.transcript;
+    EXPECT_TRUE(run.has(control(ids::kTextAnswer, "edit", c.shown))) << run.transcript;
   }
 }
 
@@ -110,11 +111,11 @@ TEST(TextPage, ShowsQuestionAndHelpAndAnEmptyHelpWithoutOne) {
   TemplateParam p = textParam();
   p.setHelp("Some help.");
   PageRun run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
-  EXPECT_TRUE(run.has(control(1044, "static", "What is the value ...")));
-  EXPECT_TRUE(run.has(control(1043, "static", "Some help.")));
+  EXPECT_TRUE(run.has(control(ids::kQuestion, "static", "What is the value ...")));
+  EXPECT_TRUE(run.has(control(ids::kHelp, "static", "Some help.")));
   p.setHelp(std::nullopt);
   run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
-  EXPECT_TRUE(run.has(control(1043, "static", "")));
+  EXPECT_TRUE(run.has(control(ids::kHelp, "static", "")));
 }
 
 TEST(TextPage, BackIsDisabledOnlyOnTheFirstPage) {
@@ -122,21 +123,22 @@ TEST(TextPage, BackIsDisabledOnlyOnTheFirstPage) {
     SCOPED_TRACE(ordinal);
     TemplateParam p = textParam(ordinal);
     const PageRun run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
-    EXPECT_TRUE(run.has(control(1034, "button", "<- Back") +
+    EXPECT_TRUE(run.has(control(ids::kBack, "button", "<- Back") +
                         ",\"enabled\":" + (ordinal == 1 ? "false" : "true")));
   }
 }
 
 TEST(TextPage, CancelAsksAndNoKeepsTheEntries) {
   TemplateParam p = textParam();
-  const PageRun run = runPage(kDialog, p,
-                              "dialog PARAM-TEXT\nset 1006 abc\nclick 2\nanswer no\n"
-                              "key escape\nanswer no\ndump\nkey enter\n");
+  const PageRun run =
+      runPage(kDialog, p,
+              "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "abc") + click(ids::kCancel) +
+                  "answer no\nkey escape\nanswer no\ndump\nkey enter\n");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   EXPECT_TRUE(run.has(messageEvent(texts::kCancelQuestion) +
                       ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"question\",\"buttons\":"
                       "\"yesno\",\"answer\":\"no\""));
-  EXPECT_TRUE(run.has("{\"event\":\"dump\"") && run.has(control(1006, "edit", "abc")));
+  EXPECT_TRUE(run.has("{\"event\":\"dump\"") && run.has(control(ids::kTextAnswer, "edit", "abc")));
   EXPECT_EQ(run.result, kPageNext);  // Enter presses "Next ->"
   EXPECT_EQ(p.answer(), "abc");
 }
@@ -144,8 +146,9 @@ TEST(TextPage, CancelAsksAndNoKeepsTheEntries) {
 TEST(TextPage, CancelConfirmedEndsWithQuitAndStoresNothing) {
   TemplateParam p = textParam();
   p.setAnswer("before");
-  const PageRun run =
-      runPage(kDialog, p, "dialog PARAM-TEXT\nset 1006 after\nclick 2\nanswer yes\n");
+  const PageRun run = runPage(kDialog, p,
+                              "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "after") +
+                                  click(ids::kCancel) + "answer yes\n");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   EXPECT_EQ(run.result, kPageQuit);
   EXPECT_EQ(p.answer(), "before");

@@ -5,6 +5,8 @@
 
 #include "tests/pages/page_run.h"
 #include "wizard/pages/param_file.h"
+#include "wizard/res/dialogs/control_ids.h"
+#include "wizard/res/dialogs/file_page_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -16,13 +18,13 @@ struct PageKind {
   std::string_view emptyMessage;
 };
 
-const PageKind kFile{"PARAM-FILE", ParamKind::File, 1030,
+const PageKind kFile{"PARAM-FILE", ParamKind::File, ids::kFilePath,
                      "Please enter the full path & name of the file you wish to use ..."};
-const PageKind kDirectory{"PARAM-DIRECTORY", ParamKind::Directory, 1055,
+const PageKind kDirectory{"PARAM-DIRECTORY", ParamKind::Directory, ids::kDirectoryPath,
                           "Please enter the full path of the directory you wish to use ..."};
-const PageKind kRun{"PARAM-RUN", ParamKind::RunCommand, 1049,
+const PageKind kRun{"PARAM-RUN", ParamKind::RunCommand, ids::kRunCommand,
                     "Please enter the full path & name of the application you wish to run ..."};
-const PageKind kWav{"PARAM-WAVFILE", ParamKind::WavFile, 1026,
+const PageKind kWav{"PARAM-WAVFILE", ParamKind::WavFile, ids::kWavFilePath,
                     "Please enter the full path & name of the WAV file you wish to play ..."};
 const PageKind kAllPages[] = {kFile, kDirectory, kRun, kWav};
 
@@ -39,8 +41,7 @@ TemplateParam pathParam(const PageKind& page) {
 }
 
 std::string setAndNext(const PageKind& page, std::string_view value) {
-  return "dialog " + std::string(page.dialog) + "\nset " + std::to_string(page.field) + " " +
-         std::string(value) + "\nclick 1010\n";
+  return "dialog " + std::string(page.dialog) + "\n" + set(page.field, value) + click(ids::kNext);
 }
 
 constexpr std::string_view kCancelPage = "key escape\nanswer yes\n";
@@ -128,17 +129,19 @@ TEST(FilePages, QuestionAndHelpReplaceTheResourceTextsButRunKeepsItsQuestion) {
     TemplateParam bare = pathParam(c.page);
     const PageRun plain = runPage(c.page.dialog, bare, open);
     ASSERT_EQ(plain.exitCode, 0) << plain.transcript;
-    EXPECT_TRUE(plain.has(control(1044, "static", c.resourceQuestion))) << plain.transcript;
-    EXPECT_TRUE(plain.has(control(1043, "static", c.resourceHelp))) << plain.transcript;
+    EXPECT_TRUE(plain.has(control(ids::kQuestion, "static", c.resourceQuestion)))
+        << plain.transcript;
+    EXPECT_TRUE(plain.has(control(ids::kHelp, "static", c.resourceHelp))) << plain.transcript;
 
     TemplateParam asked = pathParam(c.page);
     asked.setQuestion("Where should it go ...");
     asked.setHelp("Our own help.");
     const PageRun custom = runPage(c.page.dialog, asked, open);
     ASSERT_EQ(custom.exitCode, 0) << custom.transcript;
-    EXPECT_TRUE(custom.has(
-        control(1044, "static", c.keepsQuestion ? c.resourceQuestion : "Where should it go ...")));
-    EXPECT_TRUE(custom.has(control(1043, "static", "Our own help.")));
+    EXPECT_TRUE(
+        custom.has(control(ids::kQuestion, "static",
+                           c.keepsQuestion ? c.resourceQuestion : "Where should it go ...")));
+    EXPECT_TRUE(custom.has(control(ids::kHelp, "static", "Our own help.")));
   }
 }
 
@@ -147,19 +150,20 @@ TEST(FilePages, RunKeepsItsNoteAndExampleLines) {
   p.setHelp("Our own help.");
   const PageRun run = runPage("PARAM-RUN", p, "dialog PARAM-RUN\n" + std::string(kCancelPage));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_TRUE(run.has(control(1910, "icon", "134")));
-  EXPECT_TRUE(run.has(control(1911, "static",
+  EXPECT_TRUE(run.has(control(ids::run::kNoteIcon, "icon", "134")));
+  EXPECT_TRUE(run.has(control(ids::run::kNote, "static",
                               "The path entered must be relative to && accessible from the "
                               "server running the script. ")));
-  EXPECT_TRUE(run.has(control(1912, "static", "- C:\\MyDirectory\\MyEXE.exe")));
-  EXPECT_TRUE(run.has(control(1913, "static", "- CMD /c \"C:\\MyDirectory\\MyEXE.exe\"")));
+  EXPECT_TRUE(run.has(control(ids::run::kExample1, "static", "- C:\\MyDirectory\\MyEXE.exe")));
   EXPECT_TRUE(
-      run.has(control(1914, "static", "- \"C:\\MyDirectory\\MyEXE.exe\" \"Param1\" \"Param2\"")));
+      run.has(control(ids::run::kExample2, "static", "- CMD /c \"C:\\MyDirectory\\MyEXE.exe\"")));
+  EXPECT_TRUE(run.has(control(ids::run::kExample3, "static",
+                              "- \"C:\\MyDirectory\\MyEXE.exe\" \"Param1\" \"Param2\"")));
 }
 
 TEST(FilePages, EmptyFieldIsRefusedOnNextAndBackWithThePagesOwnMessage) {
   for (const PageKind& page : kAllPages) {
-    for (const int button : {1010, 1034}) {
+    for (const int button : {ids::kNext, ids::kBack}) {
       SCOPED_TRACE(std::string(page.dialog) + " " + std::to_string(button));
       TemplateParam p = pathParam(page);
       p.setDefaultValue("x");  // shown, then emptied by the user
@@ -171,7 +175,7 @@ TEST(FilePages, EmptyFieldIsRefusedOnNextAndBackWithThePagesOwnMessage) {
       ASSERT_EQ(run.exitCode, 0) << run.transcript;
       EXPECT_TRUE(run.has(messageEvent(page.emptyMessage) +
                           ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""));
-      EXPECT_EQ(run.result, button == 1010 ? kPageNext : kPageBack);
+      EXPECT_EQ(run.result, button == ids::kNext ? kPageNext : kPageBack);
       EXPECT_EQ(p.answer(), "C:\\Data");
     }
   }
@@ -180,9 +184,10 @@ TEST(FilePages, EmptyFieldIsRefusedOnNextAndBackWithThePagesOwnMessage) {
 TEST(FilePages, GeneratedNameMustHaveItsPlaceholderReplaced) {
   TemplateParam p = pathParam(kFile);
   p.generateName = 1;
-  const PageRun run = runPage("PARAM-FILE", p,
-                              "dialog PARAM-FILE\nclick 1010\nanswer ok\n"
-                              "set 1030 C:\\Logs\\QVL-1000000.tmp\nclick 1010\n");
+  const PageRun run =
+      runPage("PARAM-FILE", p,
+              "dialog PARAM-FILE\n" + click(ids::kNext) + "answer ok\n" +
+                  set(ids::kFilePath, "C:\\Logs\\QVL-1000000.tmp") + click(ids::kNext));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   EXPECT_TRUE(run.has(messageEvent(kPlaceholderRefusal)));
   EXPECT_EQ(run.result, kPageNext);
@@ -225,10 +230,11 @@ TEST(FilePages, OpenFileDialogsFillTheFieldAndCancelKeepsIt) {
     TemplateParam p = pathParam(c.page);
     p.setDefaultValue("typed");
     // Chosen, then a cancelled browse and a cancelled Cancel: the choice stays.
-    const PageRun run = runPage(c.page.dialog, p,
-                                "dialog " + std::string(c.page.dialog) +
-                                    "\nclick 3\nfile /srv/chosen.bin\nclick 3\nfile cancel\n"
-                                    "key escape\nanswer no\nclick 1010\n");
+    const PageRun run =
+        runPage(c.page.dialog, p,
+                "dialog " + std::string(c.page.dialog) + "\n" + click(ids::kBrowse) +
+                    "file /srv/chosen.bin\n" + click(ids::kBrowse) +
+                    "file cancel\nkey escape\nanswer no\n" + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_TRUE(run.has(std::string(c.fileEvent) + ",\"answer\":\"/srv/chosen.bin\"}"))
         << run.transcript;
@@ -248,9 +254,9 @@ TEST(FilePages, FolderBrowserFillsTheDirectoryFieldAndCancelKeepsIt) {
     SCOPED_TRACE(std::string(c.answer));
     TemplateParam p = pathParam(kDirectory);
     p.setDefaultValue("C:\\Temp");
-    const PageRun run = runPage(
-        "PARAM-DIRECTORY", p,
-        "dialog PARAM-DIRECTORY\nclick 3\nfolder " + std::string(c.answer) + "\nclick 1010\n");
+    const PageRun run = runPage("PARAM-DIRECTORY", p,
+                                "dialog PARAM-DIRECTORY\n" + click(ids::kBrowse) + "folder " +
+                                    std::string(c.answer) + "\n" + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_TRUE(
         run.has(R"({"event":"folder","title":"Please select the folder you wish to use ...")"));

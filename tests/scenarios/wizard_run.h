@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "platform/ui/script/script_run.h"
 #include "tests/scenarios/message_hook.h"
 #include "tests/support/test_files.h"
+#include "tests/support/transcript.h"
 #include "wizard/core/environment.h"
 #include "wizard/shell/wizard_program.h"
 
@@ -118,8 +118,7 @@ class WizardHarness {
         std::move(settings));
     WizardRun run;
     run.exitCode = result.exitCode;
-    std::istringstream in(result.transcript);
-    for (std::string l; std::getline(in, l);) run.lines.push_back(l);
+    run.lines = qv::test::transcriptLines(result.transcript);
     run.target = os::readWholeFile(path(targetName));
     return run;
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "desktop_run.h"
+#include "tests/support/transcript.h"
 #include "tty_scripts.h"
 
 namespace qv::ttytest {
@@ -16,7 +17,7 @@ using gtktest::ConsoleDemo;
 using gtktest::ProgramRun;
 using gtktest::runProgram;
 using gtktest::RunResult;
-using gtktest::transcriptLines;
+using qv::test::transcriptLines;
 
 class TtyRuns : public ::testing::Test {
  protected:
@@ -137,13 +138,9 @@ TEST_F(TtyRuns, FailedScriptEndsTheRunWithItsErrorLine) {
   ProgramRun run{"qvscriptwizard", {(dir_ / "x.vbs").string()}, "dialog PARAM-TEXT\n", "", {}};
   const RunResult tty = runProgram(run, "tty");
   EXPECT_EQ(tty.exitCode, 3) << tty.errors;
-  const auto lines = transcriptLines(tty.transcript);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_NE(
-      lines.back().find(
-          R"({"event":"script-error","line":1,"message":"the script announces dialog PARAM-TEXT but dialog START-WIZARD waits for input")"),
-      std::string::npos)
-      << tty.transcript;
+  qv::test::expectEndsWithScriptError(
+      tty.transcript, 1,
+      "the script announces dialog PARAM-TEXT but dialog START-WIZARD waits for input");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/script/script_run.h"
-#include "tests/ui/transcript_lines.h"
+#include "tests/support/transcript.h"
 #include "tools/kit-demo/demo_dialogs.h"
 
 namespace qv {
@@ -24,14 +24,14 @@ ui::script::ScriptedResult inSample(const std::string& body) {
 }
 
 std::string lastDump(const ui::script::ScriptedResult& r) {
-  auto dumps = test::events(r.transcript, "dump");
+  auto dumps = test::eventLines(r.transcript, "dump");
   return dumps.empty() ? std::string() : dumps.back();
 }
 
 TEST(ScriptBackend, OpenListsEveryControlWithItsState) {
   const auto r = runDemo("dialog DEMO-MAIN\nclick 2\n");
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
-  const auto open = test::events(r.transcript, "open");
+  const auto open = test::eventLines(r.transcript, "open");
   ASSERT_EQ(open.size(), 1u);
   EXPECT_THAT(
       open[0],
@@ -57,9 +57,9 @@ TEST(ScriptBackend, OpenListsEveryControlWithItsState) {
       HasSubstr(
           R"({"id":130,"kind":"progress","text":"","enabled":true,"visible":true,"position":0})"));
   EXPECT_THAT(open[0], HasSubstr(R"({"id":150,"kind":"webview")"));
-  EXPECT_THAT(test::events(r.transcript, "close"),
+  EXPECT_THAT(test::eventLines(r.transcript, "close"),
               ElementsAre(R"({"event":"close","dialog":"DEMO-MAIN","result":2})"));
-  EXPECT_THAT(test::lines(r.transcript).back(), R"({"event":"exit","code":0})");
+  EXPECT_THAT(test::transcriptLines(r.transcript).back(), R"({"event":"exit","code":0})");
 }
 
 struct ActionCase {
@@ -109,10 +109,10 @@ TEST(ScriptBackend, EnterPressesTheDefaultButtonAndEscapeCancels) {
   const auto r = runDemo("dialog DEMO-MAIN\nkey enter\nanswer no\nkey escape\n");
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
   EXPECT_THAT(
-      test::events(r.transcript, "message"),
+      test::eventLines(r.transcript, "message"),
       ElementsAre(
           R"({"event":"message","text":"Keep these settings ?","title":"Dialog Kit Sample","icon":"question","buttons":"yesno","answer":"no"})"));
-  EXPECT_THAT(test::events(r.transcript, "close"),
+  EXPECT_THAT(test::eventLines(r.transcript, "close"),
               ElementsAre(R"({"event":"close","dialog":"DEMO-MAIN","result":2})"));
 }
 
@@ -121,11 +121,11 @@ TEST(ScriptBackend, CommonDialogsAreAnsweredFromTheScript) {
       inSample("click 141\nfile /tmp/notes.txt\nclick 142\nfolder cancel\nclick 141\nfile cancel");
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
   EXPECT_THAT(
-      test::events(r.transcript, "file"),
+      test::eventLines(r.transcript, "file"),
       ElementsAre(
           R"J({"event":"file","title":"Choose a file","filters":[["Text Files (*.txt)","*.txt"],["All Files (*.*)","*.*"]],"name":"","folder":null,"pathMustExist":true,"answer":"/tmp/notes.txt"})J",
           HasSubstr(R"("answer":null})")));
-  EXPECT_THAT(test::events(r.transcript, "folder"),
+  EXPECT_THAT(test::eventLines(r.transcript, "folder"),
               ElementsAre(R"({"event":"folder","title":"Choose a folder ...","answer":null})"));
   EXPECT_THAT(lastDump(r), HasSubstr(R"({"id":101,"kind":"edit","text":"/tmp/notes.txt")"));
 }
@@ -133,7 +133,7 @@ TEST(ScriptBackend, CommonDialogsAreAnsweredFromTheScript) {
 TEST(ScriptBackend, APathLongerThanTheFileBufferComesBackCancelled) {
   const auto r = inSample("click 141\nfile /" + std::string(259, 'x'));
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
-  EXPECT_THAT(test::events(r.transcript, "file")[0], HasSubstr(R"("answer":null})"));
+  EXPECT_THAT(test::eventLines(r.transcript, "file")[0], HasSubstr(R"("answer":null})"));
 }
 
 TEST(ScriptBackend, NestedModalDialogsTakeTheirLinesInOrder) {
@@ -144,7 +144,7 @@ TEST(ScriptBackend, NestedModalDialogsTakeTheirLinesInOrder) {
       "click 1\nanswer ok\nset 201 outer\nkey enter\n"
       "dump\nclick 2\n");
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
-  EXPECT_THAT(test::events(r.transcript, "close"),
+  EXPECT_THAT(test::eventLines(r.transcript, "close"),
               ElementsAre(R"({"event":"close","dialog":"DEMO-DETAILS","result":1})",
                           R"({"event":"close","dialog":"DEMO-DETAILS","result":1})",
                           R"({"event":"close","dialog":"DEMO-MAIN","result":2})"));
@@ -156,7 +156,7 @@ TEST(ScriptBackend, APostedQuitEndsNestedModalLoopsInnermostFirst) {
       "dialog DEMO-MAIN\nclick 140\ndialog DEMO-DETAILS\nclick 202\n"
       "dialog DEMO-DETAILS\nclick 203\n");
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
-  EXPECT_THAT(test::events(r.transcript, "close"),
+  EXPECT_THAT(test::eventLines(r.transcript, "close"),
               ElementsAre(R"({"event":"close","dialog":"DEMO-DETAILS","result":0})",
                           R"({"event":"close","dialog":"DEMO-DETAILS","result":0})",
                           R"({"event":"close","dialog":"DEMO-MAIN","result":0})"));
@@ -166,7 +166,7 @@ TEST(ScriptBackend, WebViewRecordsNavigationAndReportsEvents) {
   const auto r = inSample("click 145\nnavigated http://127.0.0.1:8080/other");
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
   EXPECT_THAT(
-      test::events(r.transcript, "navigate"),
+      test::eventLines(r.transcript, "navigate"),
       ElementsAre(
           R"({"event":"navigate","url":"http://127.0.0.1:8080/RecConsoleStatus.qvp","headers":"Referer:Kit Sample"})"));
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/script/script_run.h"
-#include "tests/ui/transcript_lines.h"
+#include "tests/support/transcript.h"
 #include "tools/kit-demo/demo_dialogs.h"
 
 namespace qv {
@@ -53,12 +53,12 @@ TEST(ScriptFailure, EachMismatchEndsTheRunWithItsLine) {
     SCOPED_TRACE(c.name);
     const auto r = runScriptText(c.script, [](ui::Platform& p) { return demo::runDemo(p); });
     EXPECT_EQ(r.exitCode, 3);
-    const auto errors = test::events(r.transcript, "script-error");
+    const auto errors = test::eventLines(r.transcript, "script-error");
     ASSERT_EQ(errors.size(), 1u) << r.transcript;
     EXPECT_THAT(errors[0], HasSubstr("\"line\":" + std::to_string(c.line) + ","));
     EXPECT_THAT(errors[0], HasSubstr(c.message));
     // Nothing follows the error: no close, no exit.
-    EXPECT_EQ(test::lines(r.transcript).back(), errors[0]);
+    EXPECT_EQ(test::transcriptLines(r.transcript).back(), errors[0]);
   }
 }
 
@@ -78,7 +78,7 @@ TEST(ScriptFailure, ADisabledOrHiddenControlCannotBeUsed) {
           return 0;
         });
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_THAT(test::events(r.transcript, "script-error").at(0),
+    EXPECT_THAT(test::eventLines(r.transcript, "script-error").at(0),
                 testing::AnyOf(HasSubstr("is disabled"), HasSubstr("is hidden")));
   }
 }
@@ -91,14 +91,14 @@ TEST(ScriptFailure, AHiddenDialogLeftWaitingFails) {
   });
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_THAT(
-      test::events(r.transcript, "script-error").at(0),
+      test::eventLines(r.transcript, "script-error").at(0),
       HasSubstr(R"("message":"dialog HIDDEN is hidden and waits for input","dialog":"HIDDEN"})"));
 }
 
 TEST(ScriptFailure, AMessageLoopWithNothingToDoFails) {
   const auto r = runScriptText("", [](ui::Platform& p) { return p.ui().runMessageLoop(); });
   EXPECT_EQ(r.exitCode, 3);
-  EXPECT_THAT(test::events(r.transcript, "script-error").at(0),
+  EXPECT_THAT(test::eventLines(r.transcript, "script-error").at(0),
               HasSubstr("waits for input with no dialog open"));
 }
 
@@ -108,7 +108,7 @@ TEST(ScriptFailure, AnAnswerThatIsNotAButtonOfTheBoxFails) {
     return 0;
   });
   EXPECT_EQ(r.exitCode, 3);
-  EXPECT_THAT(test::events(r.transcript, "script-error").at(0), HasSubstr("has no button yes"));
+  EXPECT_THAT(test::eventLines(r.transcript, "script-error").at(0), HasSubstr("has no button yes"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/script/script_run.h"
-#include "tests/ui/transcript_lines.h"
+#include "tests/support/transcript.h"
 
 namespace qv {
 namespace {
@@ -62,7 +62,8 @@ TEST(ScriptTime, TheClockStartsAtAMillionAndMovesOnlyBySleepsAndWaits) {
     return static_cast<int>(p.ui().tickCount() - start) + (start == 1000000 ? 0 : 1);
   });
   EXPECT_EQ(r.exitCode, 1500);
-  EXPECT_THAT(test::events(r.transcript, "sleep"), ElementsAre(R"({"event":"sleep","ms":1500})"));
+  EXPECT_THAT(test::eventLines(r.transcript, "sleep"),
+              ElementsAre(R"({"event":"sleep","ms":1500})"));
 }
 
 TEST(ScriptTime, WaitDeliversEveryTimerDueUpToAndIncludingItsEnd) {
@@ -88,7 +89,7 @@ TEST(ScriptTime, ATimerLineDeliversAtOnceAndRestartingWritesOneEvent) {
   EXPECT_THAT(ticksOf("timer 1\nclick 1\nclick 3\nwait 150", 100, 0, &transcript),
               ElementsAre(0, 100));
   EXPECT_THAT(
-      test::events(transcript, "timer"),
+      test::eventLines(transcript, "timer"),
       ElementsAre(R"({"event":"timer","id":1,"ms":100})", R"({"event":"timer","id":1,"ms":100})"));
 }
 

@@ -1,6 +1,6 @@
 #include "tools/console-demo/control.h"
 
-#include <charconv>
+#include "platform/base/text.h"
 
 namespace qv::console {
 namespace {
@@ -18,10 +18,8 @@ std::string_view trim(std::string_view text) {
 std::optional<int> parseFailStatus(std::string_view text) {
   text = trim(text);
   if (text.empty()) return kDefaultFailStatus;
-  int status = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), status);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  if (status < 400 || status > 599) return std::nullopt;
+  const std::optional<int> status = wholeNumber<int>(text);
+  if (!status || *status < 400 || *status > 599) return std::nullopt;
   return status;
 }
 

@@ -3,17 +3,16 @@
 #include <arpa/inet.h>
 #include <getopt.h>
 
-#include <charconv>
 #include <cstring>
+
+#include "platform/base/text.h"
 
 namespace qv::console {
 namespace {
 
 std::optional<int> parsePort(std::string_view text) {
-  int port = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  if (port < 0 || port > 65535) return std::nullopt;
+  const std::optional<int> port = wholeNumber<int>(text);
+  if (!port || *port < 0 || *port > 65535) return std::nullopt;
   return port;
 }
 

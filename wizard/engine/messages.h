@@ -22,12 +22,6 @@ inline constexpr std::string_view kNoListData =
     "No data has been specified for the list option. 'Data=[Data ...]' tag is required ...";
 inline constexpr std::string_view kTwoOptionsRequired =
     "One or both tags are missing. Two options are required for this tag ...";
-// Out-of-memory texts: std::string reports exhaustion by throwing, which this
-// program does not survive anyway, so these are kept only for completeness.
-inline constexpr std::string_view kNoMemoryForRecord =
-    "Insufficient memory is available to process the script ...";
-inline constexpr std::string_view kNoMemoryForList =
-    "Insufficient memory available to run the Wizard ...";
 
 // Generator.
 inline constexpr std::string_view kGenerateTemplateCannotOpen =

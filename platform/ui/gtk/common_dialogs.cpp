@@ -3,6 +3,7 @@
 // box is shown briefly and closed with it.
 #include <filesystem>
 
+#include "platform/base/text.h"
 #include "platform/ui/gtk/gtk_ui.h"
 #include "platform/ui/gtk/script_driver.h"
 #include "platform/ui/gtk/widget_text.h"
@@ -56,14 +57,10 @@ void addFilters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters,
   for (const FileFilter& f : filters) {
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, toUtf8(f.description, texts).c_str());
-    std::string_view rest = f.pattern;
-    while (!rest.empty()) {
-      const std::size_t semi = rest.find(';');
-      const std::string pattern(rest.substr(0, semi));
+    for (const std::string_view field : splitFields(f.pattern, ";")) {
+      const std::string pattern(field);
       // "*.*" means every file, with or without a dot.
-      if (!pattern.empty())
-        gtk_file_filter_add_pattern(filter, pattern == "*.*" ? "*" : pattern.c_str());
-      rest = semi == std::string_view::npos ? std::string_view() : rest.substr(semi + 1);
+      gtk_file_filter_add_pattern(filter, pattern == "*.*" ? "*" : pattern.c_str());
     }
     gtk_file_chooser_add_filter(chooser, filter);
   }

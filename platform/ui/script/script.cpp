@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/base/text.h"
+
 namespace qv::ui::script {
 namespace {
 
@@ -45,15 +47,10 @@ std::string_view nextField(std::string_view& rest) {
 }
 
 bool toNumber(std::string_view field, long long& value) {
-  if (field.empty() || field.size() > 18) return false;
-  std::size_t i = field[0] == '-' ? 1 : 0;
-  if (i == field.size()) return false;
-  value = 0;
-  for (; i < field.size(); ++i) {
-    if (field[i] < '0' || field[i] > '9') return false;
-    value = value * 10 + (field[i] - '0');
-  }
-  if (field[0] == '-') value = -value;
+  if (field.size() > 18) return false;  // no more digits than a long long always holds
+  const std::optional<long long> number = wholeNumber<long long>(field);
+  if (!number) return false;
+  value = *number;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/base/text.h"
 #include "platform/os/memory_stream.h"
 #include "platform/os/paths.h"
 #include "platform/ui/exit_status.h"
@@ -124,21 +125,14 @@ bool readScriptSettings(ScriptSettings& settings, std::string& error) {
   }
 
   if (const char* servers = std::getenv("QV_UI_SERVERS")) {
-    std::vector<std::string> names;
-    std::string_view rest(servers);
-    while (!rest.empty()) {
-      const std::size_t comma = rest.find(',');
-      const std::string_view name = rest.substr(0, comma);
-      if (!name.empty()) names.emplace_back(name);
-      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    }
-    settings.servers = std::move(names);
+    const std::vector<std::string_view> names = splitFields(servers, ",");
+    settings.servers = std::vector<std::string>(names.begin(), names.end());
   }
 
   if (const char* port = std::getenv("QV_UI_SMTP_PORT"); port && *port) {
-    char* end = nullptr;
-    const long value = std::strtol(port, &end, 10);
-    if (*end != '\0' || value < 1 || value > 65535) {
+    const LeadingNumber number = leadingNumber(port);
+    const std::int32_t value = number.value;
+    if (number.length != std::strlen(port) || value < 1 || value > 65535) {
       error = std::string("QV_UI_SMTP_PORT must be a port number, not ") + port;
       return false;
     }

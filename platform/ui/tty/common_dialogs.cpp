@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/base/text.h"
 #include "platform/ui/tty/built_dialog.h"
 #include "platform/ui/tty/canvas.h"
 #include "platform/ui/tty/text_layout.h"
@@ -78,14 +79,8 @@ constexpr int kNote = 13;
 
 bool matchesFilter(const std::string& name, const std::string& patterns) {
   if (patterns.empty()) return true;
-  std::string_view rest = patterns;
-  while (!rest.empty()) {
-    const std::size_t semi = rest.find(';');
-    const std::string pattern(rest.substr(0, semi));
-    rest = semi == std::string_view::npos ? std::string_view() : rest.substr(semi + 1);
-    if (!pattern.empty() && ::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
-      return true;
-    }
+  for (const std::string_view pattern : splitFields(patterns, ";")) {
+    if (::fnmatch(std::string(pattern).c_str(), name.c_str(), FNM_CASEFOLD) == 0) return true;
   }
   return false;
 }

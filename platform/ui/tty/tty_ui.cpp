@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/base/text.h"
 #include "platform/ui/dialog_proc.h"
 #include "platform/ui/script/transcript_events.h"
 #include "platform/ui/tty/common_dialogs.h"
@@ -31,7 +32,7 @@ std::int64_t nowMs() {
 // 80 x 24.
 int sizeFromEnvironment(const char* name, int fallback) {
   const char* value = std::getenv(name);
-  const int n = value ? std::atoi(value) : 0;
+  const std::int32_t n = value ? atolText(value) : 0;
   return n > 0 && n < 1000 ? n : fallback;
 }
 

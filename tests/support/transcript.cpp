@@ -1,0 +1,86 @@
+#include "tests/support/transcript.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+// An event read from one line; an empty object, and a failure of the test,
+// when the line is no JSON object.
+Json eventOf(std::string_view line) {
+  Json event = Json::parse(line, nullptr, /*allow_exceptions=*/false);
+  if (!event.is_object()) {
+    ADD_FAILURE() << "a transcript line that is no JSON object: " << line;
+    return Json::object();
+  }
+  return event;
+}
+
+bool isEvent(const Json& event, std::string_view name) {
+  const auto found = event.find("event");
+  return found != event.end() && found->is_string() && found->get_ref<const std::string&>() == name;
+}
+
+}  // namespace
+
+std::vector<std::string> transcriptLines(std::string_view transcript) {
+  std::vector<std::string> lines;
+  while (!transcript.empty()) {
+    const std::size_t end = transcript.find('\n');
+    lines.emplace_back(transcript.substr(0, end));
+    if (end == std::string_view::npos) break;
+    transcript.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::vector<Json> transcriptEvents(std::string_view transcript) {
+  std::vector<Json> events;
+  for (const std::string& line : transcriptLines(transcript)) {
+    if (!line.empty()) events.push_back(eventOf(line));
+  }
+  return events;
+}
+
+std::vector<Json> eventsNamed(std::string_view transcript, std::string_view event) {
+  std::vector<Json> events;
+  for (Json& e : transcriptEvents(transcript)) {
+    if (isEvent(e, event)) events.push_back(std::move(e));
+  }
+  return events;
+}
+
+std::vector<std::string> eventLines(std::string_view transcript, std::string_view event) {
+  std::vector<std::string> lines;
+  for (std::string& line : transcriptLines(transcript)) {
+    if (!line.empty() && isEvent(eventOf(line), event)) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::optional<std::string> textOf(const Json& object, std::string_view key) {
+  const auto found = object.find(key);
+  if (found == object.end()) return std::nullopt;
+  return found->is_string() ? found->get<std::string>() : found->dump();
+}
+
+const Json* controlOf(const Json& event, int id) {
+  const auto controls = event.find("controls");
+  if (controls == event.end() || !controls->is_array()) return nullptr;
+  for (const Json& control : *controls) {
+    const auto found = control.find("id");
+    if (found != control.end() && *found == id) return &control;
+  }
+  return nullptr;
+}
+
+void expectEndsWithScriptError(std::string_view transcript, int line, std::string_view message) {
+  const std::vector<Json> events = transcriptEvents(transcript);
+  ASSERT_FALSE(events.empty()) << "an empty transcript";
+  const Json& last = events.back();
+  EXPECT_EQ(last.value("event", ""), "script-error") << transcript;
+  EXPECT_EQ(last.value("line", 0), line);
+  EXPECT_EQ(last.value("message", ""), message);
+}
+
+}  // namespace qv::test

@@ -1,0 +1,42 @@
+// Reading a scripted run's transcript in tests: one JSON object a line, an
+// event each, read with a JSON parser so that a test looks at members, not
+// at how the line happens to be written.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::test {
+
+using Json = nlohmann::json;
+
+// The lines of a transcript, as written (a last line without its newline
+// too).
+std::vector<std::string> transcriptLines(std::string_view transcript);
+
+// Every event of a transcript, in order. A line that is no JSON object fails
+// the test that reads it.
+std::vector<Json> transcriptEvents(std::string_view transcript);
+
+// The events of one kind, in order.
+std::vector<Json> eventsNamed(std::string_view transcript, std::string_view event);
+
+// The lines of one event kind, as written, in order.
+std::vector<std::string> eventLines(std::string_view transcript, std::string_view event);
+
+// A member as text: a string as it reads, any other value as JSON writes it;
+// nullopt when the object has no such member.
+std::optional<std::string> textOf(const Json& object, std::string_view key);
+
+// Control `id` of an "open" or "dump" event; nullptr when it has none.
+const Json* controlOf(const Json& event, int id);
+
+// Fails the test unless the transcript ends with the "script-error" event of
+// script line `line` that says `message`.
+void expectEndsWithScriptError(std::string_view transcript, int line, std::string_view message);
+
+}  // namespace qv::test
