@@ -8,7 +8,8 @@
 
 #include "tests/support/page_run.h"
 #include "tests/support/transcript.h"
-#include "wizard/discovery/server_search.h"
+#include "wizard/discovery/find_emailserver.h"
+#include "wizard/discovery/find_server.h"
 #include "wizard/res/dialogs/find_server_ids.h"
 
 namespace qv::wizard::test {

@@ -1,6 +1,7 @@
 #include "wizard/pages/server_button.h"
 
-#include "wizard/discovery/server_search.h"
+#include "wizard/discovery/find_emailserver.h"
+#include "wizard/discovery/find_server.h"
 #include "wizard/res/dialogs/control_ids.h"
 
 namespace qv::wizard {

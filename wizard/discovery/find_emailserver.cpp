@@ -1,9 +1,22 @@
-#include "wizard/discovery/search_smtp_servers.h"
+#include "wizard/discovery/find_emailserver.h"
 
 #include "platform/os/smtp_probe.h"
+#include "wizard/discovery/search_dialog.h"
 #include "wizard/discovery/search_lines.h"
+#include "wizard/res/resources.h"
 
 namespace qv::wizard {
+
+int openSmtpServerSearch(WizardContext& ctx) {
+  return openSmtpServerSearch(ctx, DiscoveryServices::forRun(ctx.platform));
+}
+
+int openSmtpServerSearch(WizardContext& ctx, const DiscoveryServices& services) {
+  return runServerSearchDialog(ctx, res::kFindEmailServer, kSmtpServerLines,
+                               [&services](ui::Dialog& dialog, int listId, int statusId) {
+                                 return SearchSmtpServers(dialog, listId, statusId, services);
+                               });
+}
 
 int SearchSmtpServers(ui::Dialog& dialog, int listId, int statusId,
                       const DiscoveryServices& services) {
