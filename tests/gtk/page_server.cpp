@@ -16,6 +16,7 @@ PageServer::PageServer(std::map<std::string, Page> pages)
     {
       std::lock_guard lock(mutex_);
       requests_.push_back(asked);
+      arrivals_.push_back(std::chrono::steady_clock::now());
     }
     const auto page = pages_.find(request.path);
     if (page == pages_.end()) {
@@ -38,6 +39,11 @@ PageServer::~PageServer() {
 std::vector<std::string> PageServer::requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
+}
+
+std::vector<std::chrono::steady_clock::time_point> PageServer::arrivals() const {
+  std::lock_guard lock(mutex_);
+  return arrivals_;
 }
 
 }  // namespace qv::gtktest

@@ -3,6 +3,7 @@
 // console browser (forms, frames, missing parts).
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,8 @@ class PageServer {
   int port() const { return port_; }
   // Every request so far as "PATH" or "PATH?QUERY", in order.
   std::vector<std::string> requests() const;
+  // When each of them arrived.
+  std::vector<std::chrono::steady_clock::time_point> arrivals() const;
 
  private:
   std::map<std::string, Page> pages_;
@@ -39,6 +42,7 @@ class PageServer {
   int port_ = 0;
   mutable std::mutex mutex_;
   std::vector<std::string> requests_;
+  std::vector<std::chrono::steady_clock::time_point> arrivals_;
 };
 
 }  // namespace qv::gtktest

@@ -1,7 +1,8 @@
 // What a person sees while the programs block: the browser's splash window
 // while the main dialog initialises, and the status line during the
 // browser's one-second waits with the page buttons pressed or disabled;
-// taken from the screen's pixels. And what the wizard puts on screen as it
+// taken from the screen's pixels. A page asked for before a wait loads
+// during it, as the browser control loads on its own. And what the wizard puts on screen as it
 // starts, taken from the X server's events.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,8 +10,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include "page_server.h"
 #include "tests/os/temp_folder.h"
 #include "x_session.h"
 
@@ -119,6 +123,44 @@ TEST(Repaint, SplashStatusLineAndButtonStatesShowDuringWaits) {
 // screen, so the welcome page is the first window and the start costs one
 // page's layout, not two. The windows mapped are the welcome page and the
 // quit question.
+// A page button navigates, then waits a second with its status line shown:
+// the page is asked for during the wait, not once it is over.
+TEST(Repaint, APageIsRequestedDuringTheWaitAfterItsButton) {
+  if (!haveXTools()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
+  PageServer server({{"/RecConsoleStatus.qvp", {200, "<p>Status</p>"}},
+                     {"/RecConsoleErrors.qvp", {200, "<p>Alerts</p>"}}});
+  ASSERT_GT(server.port(), 0);
+  XSession session;
+  ASSERT_TRUE(session.ready());
+  session.start({"qvbrowser",
+                 {"127.0.0.1," + std::to_string(server.port()) + ",RecConsoleStatus.qvp"},
+                 "dialog 102\nwait 1500\npress Alerts\nwait 1500\nkey escape\n",
+                 "",
+                 {}});
+  // The button's wait is the run's one sleep of a second.
+  ASSERT_TRUE(session.waitForTranscript(R"({"event":"sleep","ms":1000})")) << session.errors();
+  const auto waitSeen = std::chrono::steady_clock::now();
+  auto alertsAsked = [&]() -> std::optional<std::chrono::steady_clock::time_point> {
+    const std::vector<std::string> asked = server.requests();
+    const auto arrivals = server.arrivals();
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+      if (asked[i] == "/RecConsoleErrors.qvp") return arrivals[i];
+    }
+    return std::nullopt;
+  };
+  std::optional<std::chrono::steady_clock::time_point> arrival;
+  for (int i = 0; i < 300 && !(arrival = alertsAsked()); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(arrival) << session.transcript();
+  // Before the wait's end: well within its second of the sleep's line
+  // (seen up to 20 ms late), where a request held back by the wait would
+  // arrive a second or more after it.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(*arrival - waitSeen).count(),
+            700);
+  EXPECT_EQ(session.finish(), 0) << session.errors();
+}
+
 TEST(Repaint, TheWizardsFirstWindowIsItsWelcomePage) {
   if (!haveXTools() || std::system("command -v xev >/dev/null") != 0) {
     GTEST_SKIP() << "Xvfb, xdotool, ImageMagick or xev is not installed";
