@@ -127,8 +127,11 @@ TEST(Repaint, SplashStatusLineAndButtonStatesShowDuringWaits) {
 // the page is asked for during the wait, not once it is over.
 TEST(Repaint, APageIsRequestedDuringTheWaitAfterItsButton) {
   if (!haveXTools()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
-  PageServer server({{"/RecConsoleStatus.qvp", {200, "<p>Status</p>"}},
-                     {"/RecConsoleErrors.qvp", {200, "<p>Alerts</p>"}}});
+  // A start page taller than the dialog.
+  std::string tall;
+  for (int i = 0; i < 100; ++i) tall += "<p>Status line " + std::to_string(i) + "</p>";
+  PageServer server(
+      {{"/RecConsoleStatus.qvp", {200, tall}}, {"/RecConsoleErrors.qvp", {200, "<p>Alerts</p>"}}});
   ASSERT_GT(server.port(), 0);
   XSession session;
   ASSERT_TRUE(session.ready());
@@ -137,6 +140,14 @@ TEST(Repaint, APageIsRequestedDuringTheWaitAfterItsButton) {
                  "dialog 102\nwait 1500\npress Alerts\nwait 1500\nkey escape\n",
                  "",
                  {}});
+  // Its start page loaded during the splash's wait, before the dialog first
+  // showed: the dialog keeps its template's size all the same (a web
+  // view's natural size is its page's).
+  const auto window = session.dialog("102");
+  ASSERT_TRUE(window);
+  const DialogArea area(*window, 564, 369);
+  EXPECT_TRUE(area.fits);
+  EXPECT_LT(window->height - area.client.height, 80) << window->height;
   // The button's wait is the run's one sleep of a second.
   ASSERT_TRUE(session.waitForTranscript(R"({"event":"sleep","ms":1000})")) << session.errors();
   const auto waitSeen = std::chrono::steady_clock::now();
