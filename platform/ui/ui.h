@@ -35,9 +35,11 @@ struct OpenFileRequest {
   bool pathMustExist = true;         // the folder must exist; the file need not
 };
 
-class Ui {
+// The backend interface; the hidden main window and the message loop are
+// its compatibility part (MainWindowHost, platform/ui/compat/main_window.h).
+class Ui : public MainWindowHost {
  public:
-  virtual ~Ui() = default;
+  ~Ui() override = default;
 
   // The encoding of every text the program hands over and gets back: dialog
   // texts, message boxes, file dialogs' paths and the clipboard. Each backend
@@ -68,17 +70,6 @@ class Ui {
   virtual void sleep(int ms) = 0;
   // Milliseconds since an arbitrary start, as a 32-bit count.
   virtual std::uint32_t tickCount() = 0;
-
-  // The hidden main window and the program's message loop
-  // (platform/ui/compat/main_window.h).
-  virtual bool registerWindowClass(std::string_view className) = 0;
-  virtual void unregisterWindowClass(std::string_view className) = 0;
-  // Null when the class is not registered. Sends kWmCreate before returning.
-  virtual std::unique_ptr<Window> createWindow(std::string_view className, std::string_view title,
-                                               WindowProc&) = 0;
-  virtual void postQuit(int exitCode) = 0;
-  // Dispatches posted messages until the quit message; returns its code.
-  virtual int runMessageLoop() = 0;
 
  private:
   TextEncoding textEncoding_ = TextEncoding::Utf8;

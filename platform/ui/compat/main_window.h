@@ -1,10 +1,11 @@
 // The hidden main window of a program written for Windows: a plain, never
-// shown window with a window procedure and posted messages, which the
-// backend's message loop (Ui::runMessageLoop) dispatches. The wizard's
-// start and end run through one.
+// shown window with a window procedure and posted messages, and the
+// program's message loop that dispatches them. The wizard's start and end
+// run through one. Every backend's Ui is a MainWindowHost.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,19 @@ class Window {
   // Sends kWmDestroy; afterwards the window is gone.
   virtual void destroy() = 0;
   virtual const std::string& title() const = 0;
+};
+
+class MainWindowHost {
+ public:
+  virtual ~MainWindowHost() = default;
+  virtual bool registerWindowClass(std::string_view className) = 0;
+  virtual void unregisterWindowClass(std::string_view className) = 0;
+  // Null when the class is not registered. Sends kWmCreate before returning.
+  virtual std::unique_ptr<Window> createWindow(std::string_view className, std::string_view title,
+                                               WindowProc&) = 0;
+  virtual void postQuit(int exitCode) = 0;
+  // Dispatches posted messages until the quit message; returns its code.
+  virtual int runMessageLoop() = 0;
 };
 
 }  // namespace qv::ui
