@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/ui/script/transcript_events.h"
+#include "platform/ui/script/user_input.h"
 
 namespace qv::ui::script {
 namespace {}  // namespace
@@ -115,82 +116,64 @@ void ScriptUi::closed(Dialog& dialog) {
 
 // --- user actions ---
 
-void ScriptUi::performUserAction(Dialog& dialog) {
-  const UserAction action = takeUserAction(dialog);
-  const Action& a = action.action;
-  const int id = action.id;
-  switch (a.verb) {
-    case Verb::Focus:
-      dialog.userFocus(id);
-      break;
-    case Verb::Set:
-      dialog.userFocus(id);
-      dialog.userSetText(id, fromUtf8(a.text, textEncoding()));
-      break;
-    case Verb::Select:
-      dialog.userFocus(id);
-      dialog.userSetSelection(id, static_cast<int>(a.a));
-      break;
-    case Verb::Check:
-    case Verb::Uncheck:
-      dialog.setChecked(id, a.verb == Verb::Check);
-      break;
-    case Verb::Click:
-    case Verb::Press:
-      dialog.userFocus(id);
-      dialog.userClickState(id);
-      dialog.proc().onCommand(dialog, id);
-      break;
-    case Verb::Key:
-      if (a.text == "escape") {
-        dialog.proc().onCommand(dialog, kIdCancel);
-      } else {
-        const ControlState* focus = dialog.find(dialog.focusedId());
-        if (focus && focus->kind() == ControlKind::Edit && focus->has(cs::kMultiLine) &&
-            focus->has(cs::kWantReturn) && !focus->has(cs::kReadOnly) && focus->enabled) {
-          dialog.userReplaceSelection(focus->id(), "\r\n");
-        } else if (const int def = dialog.defaultButtonId()) {
-          // A disabled default button ignores Enter.
-          if (dialog.isEnabled(def) && dialog.isControlVisible(def)) {
-            dialog.proc().onCommand(dialog, def);
-          }
-        } else {
-          dialog.proc().onCommand(dialog, kIdOk);
-        }
-      }
-      break;
-    case Verb::Caret:
-      dialog.userFocus(id);
-      dialog.userSetCaret(id, static_cast<std::size_t>(a.a), static_cast<std::size_t>(a.b));
-      break;
-    case Verb::Dump:
-      writeDialog("dump", dialog);
-      break;
-    case Verb::Timer:
-      dialog.proc().onTimer(dialog, a.id);
-      break;
-    case Verb::Wait:
-      waitFor(dialog, a.a);
-      break;
-    case Verb::SysCommand:
-      if (!dialog.proc().onSysCommand(dialog, a.id) && (a.id & kScCommandMask) == kScClose) {
-        dialog.proc().onCommand(dialog, kIdCancel);
-      }
-      break;
-    case Verb::Navigated:
-    case Verb::NavigateError:
-      if (a.verb == Verb::Navigated) {
-        dialog.setUrl(id, a.text);
-      } else {
-        dialog.proc().onWebViewEvent(dialog, id, WebViewEvent::NavigateError);
-      }
-      break;
-    case Verb::Screenshot:  // pictures and screens are the other backends'
-    case Verb::Screen:
-      break;
-    default:
-      break;
+// A person's input as the model alone takes it.
+class ScriptUi::ModelInput final : public UserInput {
+ public:
+  ModelInput(ScriptUi& ui, Dialog& dialog) : ui_(ui), dialog_(dialog) {}
+
+  void focus(int id) override { dialog_.userFocus(id); }
+  void type(int id, const std::string& text) override {
+    dialog_.userFocus(id);
+    dialog_.userSetText(id, fromUtf8(text, ui_.textEncoding()));
   }
+  void select(int id, int index) override {
+    dialog_.userFocus(id);
+    dialog_.userSetSelection(id, index);
+  }
+  void click(int id) override {
+    dialog_.userFocus(id);
+    dialog_.userClickState(id);
+    dialog_.proc().onCommand(dialog_, id);
+  }
+  void pressEscape() override { dialog_.proc().onCommand(dialog_, kIdCancel); }
+  void pressEnter() override {
+    const ControlState* focus = dialog_.find(dialog_.focusedId());
+    if (focus && focus->kind() == ControlKind::Edit && focus->has(cs::kMultiLine) &&
+        focus->has(cs::kWantReturn) && !focus->has(cs::kReadOnly) && focus->enabled) {
+      dialog_.userReplaceSelection(focus->id(), "\r\n");
+    } else if (const int def = dialog_.defaultButtonId()) {
+      // A disabled default button ignores Enter.
+      if (dialog_.isEnabled(def) && dialog_.isControlVisible(def)) {
+        dialog_.proc().onCommand(dialog_, def);
+      }
+    } else {
+      dialog_.proc().onCommand(dialog_, kIdOk);
+    }
+  }
+  void caret(int id, std::size_t from, std::size_t to) override {
+    dialog_.userFocus(id);
+    dialog_.userSetCaret(id, from, to);
+  }
+  void systemCommand(int command) override {
+    if (!dialog_.proc().onSysCommand(dialog_, command) && (command & kScCommandMask) == kScClose) {
+      dialog_.proc().onCommand(dialog_, kIdCancel);
+    }
+  }
+  void followLink(int id, const std::string& url) override { dialog_.setUrl(id, url); }
+  // Time passes at once: what falls due meanwhile is delivered now.
+  long long wait(long long ms) override {
+    ui_.waitFor(dialog_, ms);
+    return 0;
+  }
+
+ private:
+  ScriptUi& ui_;
+  Dialog& dialog_;
+};
+
+void ScriptUi::performUserAction(Dialog& dialog) {
+  ModelInput input(*this, dialog);
+  script::performUserAction(*this, dialog, input, transcript_);
 }
 
 // --- posted messages, quit and time ---

@@ -82,6 +82,7 @@ class ScriptUi final : public Ui, public DialogHost, public ScriptReader {
   bool deliverDueTimer(std::uint64_t until);
   bool deliverDueTimers();
   void waitFor(Dialog& dialog, long long ms);
+  class ModelInput;
   void performUserAction(Dialog& dialog);
   void writeDialog(const char* event, const Dialog& dialog);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/ui/script/transcript_events.h"
+#include "platform/ui/script/user_input.h"
 #include "platform/ui/tty/tty_ui.h"
 
 namespace qv::ui::tty {
@@ -23,74 +24,55 @@ void TtyScript::beforeFailureReport() {
   std::fflush(nullptr);
 }
 
-long long TtyScript::perform(DialogView& view, const Canvas& screen) {
-  Dialog& dialog = view.dialog();
-  const UserAction action = takeUserAction(dialog);
-  const Action& a = action.action;
-  const int id = action.id;
-  switch (a.verb) {
-    case Verb::Focus:
-      view.userFocus(id);
-      break;
-    case Verb::Set:
-      view.userFocus(id);
-      dialog.userSetText(id, fromUtf8(a.text, view.texts()));
-      break;
-    case Verb::Select:
-      view.userFocus(id);
-      dialog.userSetSelection(id, static_cast<int>(a.a));
-      break;
-    case Verb::Check:
-    case Verb::Uncheck:
-      dialog.setChecked(id, a.verb == Verb::Check);
-      break;
-    case Verb::Click:
-    case Verb::Press:
-      view.userClick(id);
-      break;
-    case Verb::Key:
-      if (a.text == "escape") {
-        view.pressEscape();
-      } else {
-        view.pressEnter();
-      }
-      break;
-    case Verb::Caret:
-      view.userFocus(id);
-      dialog.userSetCaret(id, static_cast<std::size_t>(a.a), static_cast<std::size_t>(a.b));
-      break;
-    case Verb::Dump:
-      transcript_.write(script::dialogEvent("dump", dialog));
-      break;
-    case Verb::Timer:
-      dialog.proc().onTimer(dialog, a.id);
-      break;
-    case Verb::Wait:
-      return a.a;
-    case Verb::SysCommand:
-      view.systemCommand(a.id);
-      break;
-    case Verb::Navigated:
-      ui_->follow(dialog, id, a.text);
-      break;
-    case Verb::NavigateError:
-      dialog.proc().onWebViewEvent(dialog, id, WebViewEvent::NavigateError);
-      break;
-    case Verb::Screen: {
-      std::FILE* file = std::fopen(a.text.c_str(), "w");
-      const std::string text = screen.toText();
-      if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-        const std::string reason = std::strerror(errno);
-        if (file) std::fclose(file);
-        fail(a.line, "cannot write the screen to " + a.text + ": " + reason);
-      }
-      std::fclose(file);
-      break;
-    }
-    default:  // screenshots are the desktop backend's
-      break;
+namespace {
+
+// A person's input on the terminal's dialog view.
+class ViewInput final : public script::UserInput {
+ public:
+  ViewInput(TtyUi* ui, DialogView& view, const Canvas& screen)
+      : ui_(ui), view_(view), screen_(screen) {}
+  void focus(int id) override { view_.userFocus(id); }
+  void type(int id, const std::string& text) override {
+    view_.userFocus(id);
+    view_.dialog().userSetText(id, fromUtf8(text, view_.texts()));
   }
-  return 0;
+  void select(int id, int index) override {
+    view_.userFocus(id);
+    view_.dialog().userSetSelection(id, index);
+  }
+  void click(int id) override { view_.userClick(id); }
+  void pressEscape() override { view_.pressEscape(); }
+  void pressEnter() override { view_.pressEnter(); }
+  void caret(int id, std::size_t from, std::size_t to) override {
+    view_.userFocus(id);
+    view_.dialog().userSetCaret(id, from, to);
+  }
+  void systemCommand(int command) override { view_.systemCommand(command); }
+  void followLink(int id, const std::string& url) override { ui_->follow(view_.dialog(), id, url); }
+  std::optional<std::string> picture(Verb verb, const std::string& file) override {
+    if (verb != Verb::Screen) return std::nullopt;  // screenshots are the desktop's
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    const std::string text = screen_.toText();
+    if (!out || std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
+      const std::string reason = std::strerror(errno);
+      if (out) std::fclose(out);
+      return "cannot write the screen to " + file + ": " + reason;
+    }
+    std::fclose(out);
+    return std::nullopt;
+  }
+
+ private:
+  TtyUi* ui_;
+  DialogView& view_;
+  const Canvas& screen_;
+};
+
+}  // namespace
+
+long long TtyScript::perform(DialogView& view, const Canvas& screen) {
+  ViewInput input(ui_, view, screen);
+  return script::performUserAction(*this, view.dialog(), input, transcript_);
 }
 
 }  // namespace qv::ui::tty
