@@ -2,14 +2,15 @@
 // model's state on the real controls, the controls' notifications (and real
 // keys through the dialog manager) back in the model and the procedure,
 // timers, blocking sleeps, the system menu, hidden dialogs, the hidden main
-// window and the message loop with its quit (run under Xvfb by
-// scripts/test-windows).
+// window and the message loop with its quit, a failure kept out of user32's
+// frames (run under Xvfb by scripts/test-windows).
 #include <gtest/gtest.h>
 #include <windows.h>
 // After windows.h:
 #include <commctrl.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,90 @@ TEST(Win32Ui, AQuitEndsTheNestedModalLoopsAndThenTheMessageLoop) {
   EXPECT_EQ(ui.runModal(kDialog, outer), 0);
   EXPECT_EQ(innerResult, 0);
   EXPECT_EQ(ui.runMessageLoop(), 3);
+}
+
+// What a failed run's program meets after the failure, and the failure it
+// gets back where the run started.
+void expectNothingShownAndTheFailureKept(Win32Ui& ui, const char* what) {
+  TestProc never;
+  bool opened = false;
+  never.init = [&](Dialog&) { opened = true; };
+  EXPECT_EQ(ui.runModal(kDialog, never), 0);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(ui.messageBox("Go on?", "Test", MessageIcon::Question, MessageButtons::YesNo),
+            MessageAnswer::Cancel);
+  EXPECT_EQ(ui.openFile(OpenFileRequest{}), std::nullopt);
+  EXPECT_EQ(ui.browseFolder("Folder"), std::nullopt);
+  const DWORD before = GetTickCount();
+  ui.sleep(5000);
+  EXPECT_LT(GetTickCount() - before, 1000u);
+  EXPECT_EQ(ui.runMessageLoop(), 0);
+  try {
+    ui.tunnel().rethrow();
+    ADD_FAILURE() << "no failure kept";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), what);
+  }
+  // A failed run's process ends here; the next test's loops must not meet
+  // the quit that was left for loops that no longer run.
+  MSG quit;
+  while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+}
+
+TEST(Win32Ui, AFailureInANestedDialogEndsEveryLoopAndIsKeptForTheRunsStart) {
+  Win32Ui ui(nullptr);
+  TestProc outer, inner;
+  int innerResult = -1;
+  bool outerWentOn = false;
+  outer.init = [](Dialog& d) { d.postCommand(kStart); };
+  outer.command = [&](Dialog&, int id) {
+    if (id != kStart) return;
+    innerResult = ui.runModal(kDialog, inner);
+    outerWentOn = true;
+  };
+  // Thrown under DispatchMessageW and the dialog manager's modal loop.
+  inner.init = [](Dialog& d) { d.postCommand(kStart); };
+  inner.command = [](Dialog&, int id) {
+    if (id == kStart) throw std::runtime_error("inner failed");
+  };
+  EXPECT_EQ(ui.runModal(kDialog, outer), 0);
+  EXPECT_EQ(innerResult, 0);
+  EXPECT_TRUE(outerWentOn);
+  EXPECT_TRUE(ui.quitting());
+  // Neither dialog's window is left.
+  EXPECT_EQ(dialogWindow(), nullptr);
+  expectNothingShownAndTheFailureKept(ui, "inner failed");
+}
+
+TEST(Win32Ui, AFailureInTheHiddenWindowsProcedureEndsTheMessageLoop) {
+  struct FailingProc : WindowProc {
+    std::vector<unsigned> messages;
+    long onMessage(Window&, unsigned message, std::uintptr_t, std::intptr_t) override {
+      messages.push_back(message);
+      if (message == kWmUser + 2) throw std::runtime_error("window failed");
+      return 7;
+    }
+  };
+  Win32Ui ui(nullptr);
+  FailingProc proc;
+  ASSERT_TRUE(ui.registerWindowClass("QvTestFailing"));
+  {
+    auto window = ui.createWindow("QvTestFailing", "Failing", proc);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->send(kWmUser + 3, 0, 0), 7);
+    // The posted failure ends the loop; the message after it is not heard.
+    window->post(kWmUser + 2, 0, 0);
+    window->post(kWmUser + 4, 0, 0);
+    EXPECT_EQ(ui.runMessageLoop(), 0);
+    EXPECT_EQ(window->send(kWmUser + 3, 0, 0), 0);
+    window->destroy();
+  }
+  // The program still tidies up when its window goes.
+  EXPECT_EQ(proc.messages,
+            (std::vector<unsigned>{kWmCreate, kWmUser + 3, kWmUser + 2, kWmDestroy}));
+  expectNothingShownAndTheFailureKept(ui, "window failed");
+  ui.unregisterWindowClass("QvTestFailing");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/failure_tunnel.h"
 #include "platform/ui/gtk/dialog_units.h"
-#include "platform/ui/gtk/failure_tunnel.h"
 #include "platform/ui/gtk/message_gate.h"
 #include "platform/ui/gtk/web_view_control.h"
 #include "platform/ui/ui.h"

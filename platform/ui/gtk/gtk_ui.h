@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/failure_tunnel.h"
 #include "platform/ui/gtk/dialog_units.h"
 #include "platform/ui/gtk/dialog_window.h"
-#include "platform/ui/gtk/failure_tunnel.h"
 #include "platform/ui/gtk/message_gate.h"
 #include "platform/ui/ui.h"
 

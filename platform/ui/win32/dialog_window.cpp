@@ -6,6 +6,7 @@
 
 #include "platform/ui/dialog_proc.h"
 #include "platform/ui/win32/model_text.h"
+#include "platform/ui/win32/win32_ui.h"
 
 namespace qv::ui::win32 {
 namespace {
@@ -45,11 +46,16 @@ void DialogWindow::createWebBrowsers() {
     if (!place) continue;
     const int id = c.id();
     WebBrowserEvents events;
+    // The control's events come through COM from its own frames: a
+    // failure is kept, never thrown back into them.
     events.navigateError = [this, id] {
-      dialog_.proc().onWebViewEvent(dialog_, id, WebViewEvent::NavigateError);
+      if (ui_.tunnel().failed()) return;
+      ui_.tunnel().shielded(
+          [&] { dialog_.proc().onWebViewEvent(dialog_, id, WebViewEvent::NavigateError); });
     };
     events.navigated = [this, id](const std::wstring& url) {
-      if (!url.empty()) dialog_.setUrl(id, fromWide(url, texts()));
+      if (url.empty() || ui_.tunnel().failed()) return;
+      ui_.tunnel().shielded([&] { dialog_.setUrl(id, fromWide(url, texts())); });
     };
     // Without the control the web view stays an empty window; the dialog
     // works on.

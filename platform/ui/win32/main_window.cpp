@@ -5,7 +5,8 @@ namespace {
 
 class MainWindow final : public Window {
  public:
-  MainWindow(std::string title, WindowProc& proc) : title_(std::move(title)), proc_(proc) {}
+  MainWindow(std::string title, WindowProc& proc, FailureTunnel& tunnel)
+      : title_(std::move(title)), proc_(proc), tunnel_(tunnel) {}
   ~MainWindow() override {
     // Gone without its procedure hearing of it, as the object it would
     // call may be gone too.
@@ -31,9 +32,11 @@ class MainWindow final : public Window {
     switch (message) {
       case WM_CREATE:
         hwnd_ = hwnd;
-        return proc_.onMessage(*this, kWmCreate, 0, 0);
+        // A failure refuses the window: CreateWindowExW gives nothing.
+        return programsMessage(-1, kWmCreate, 0, 0);
       case WM_DESTROY:
-        proc_.onMessage(*this, kWmDestroy, 0, 0);
+        // The program tidies up after a failure too.
+        tunnel_.shielded([&] { proc_.onMessage(*this, kWmDestroy, 0, 0); });
         return 0;
       case WM_NCDESTROY:
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
@@ -42,7 +45,7 @@ class MainWindow final : public Window {
       default:
         // The program's own messages; the system's are the system's.
         if (message == WM_QUERYOPEN || (message >= WM_USER && message < 0xC000)) {
-          return proc_.onMessage(*this, message, wparam, lparam);
+          return programsMessage(0, message, wparam, lparam);
         }
         return DefWindowProcW(hwnd, message, wparam, lparam);
     }
@@ -50,8 +53,17 @@ class MainWindow final : public Window {
   HWND hwnd_ = nullptr;
 
  private:
+  // The program's procedure, shielded; after a failure it hears nothing
+  // more and `onFailure` is the answer.
+  LRESULT programsMessage(LRESULT onFailure, unsigned message, WPARAM wparam, LPARAM lparam) {
+    if (tunnel_.failed()) return onFailure;
+    return tunnel_.shielded(
+        onFailure, [&]() -> LRESULT { return proc_.onMessage(*this, message, wparam, lparam); });
+  }
+
   std::string title_;
   WindowProc& proc_;
+  FailureTunnel& tunnel_;
 };
 
 }  // namespace
@@ -68,8 +80,8 @@ LRESULT CALLBACK mainWindowProcedure(HWND hwnd, UINT message, WPARAM wparam, LPA
 
 std::unique_ptr<Window> createMainWindow(HINSTANCE instance, const std::wstring& className,
                                          std::string title, const std::wstring& caption,
-                                         WindowProc& proc) {
-  auto window = std::make_unique<MainWindow>(std::move(title), proc);
+                                         WindowProc& proc, FailureTunnel& tunnel) {
+  auto window = std::make_unique<MainWindow>(std::move(title), proc, tunnel);
   // Never shown: it owns no dialog and has no task bar button.
   HWND hwnd = CreateWindowExW(0, className.c_str(), caption.c_str(), WS_OVERLAPPEDWINDOW,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,

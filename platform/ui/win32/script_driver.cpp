@@ -1,7 +1,6 @@
 #include "platform/ui/win32/script_driver.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 
 #include "platform/ui/dialog_proc.h"
 #include "platform/ui/script/transcript_events.h"
@@ -27,16 +26,9 @@ ScriptDriver::~ScriptDriver() {
   if (idleLoopCheck_) KillTimer(nullptr, idleLoopCheck_);
 }
 
-void ScriptDriver::fail(int line, const std::string& message) {
-  JsonObject o = Transcript::event("script-error");
-  o.add("line", line).add("message", message);
-  if (DialogWindow* w = ui_ ? ui_->innermostModal() : nullptr) o.add("dialog", w->dialog().name());
-  transcript_.write(o);
-  transcript_.stop();
-  std::fprintf(stderr, "script line %d: %s\n", line, message.c_str());
-  std::fflush(nullptr);
-  // Windows and loops are in the middle of things: leave at once.
-  std::_Exit(3);
+const Dialog* ScriptDriver::waitingDialog() const {
+  DialogWindow* w = ui_ ? ui_->innermostModal() : nullptr;
+  return w ? &w->dialog() : nullptr;
 }
 
 void ScriptDriver::schedule(DialogWindow& window, long long ms) {

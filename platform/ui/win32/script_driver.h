@@ -3,6 +3,8 @@
 // loop. The innermost modal dialog takes its next line when its queue has
 // nothing else (a timer message comes only then); `wait MS` lets the loop
 // run for MS milliseconds; `screenshot FILE` prints the dialog into a BMP.
+// A mismatch fails as on every backend (ScriptReader::fail): the backend's
+// tunnel keeps the failure and ends the loops, and the run reports it.
 #pragma once
 
 #include <windows.h>
@@ -27,8 +29,6 @@ class ScriptDriver final : public script::ScriptReader {
   void attach(Win32Ui& ui) { ui_ = &ui; }
 
   void write(const script::JsonObject& event) { transcript_.write(event); }
-  // Ends the run at once: the script-error line, then exit status 3.
-  [[noreturn]] void fail(int line, const std::string& message) override;
 
   // A modal dialog is made (its loop starts) / has gone.
   void dialogStarted(DialogWindow& window);
@@ -45,6 +45,9 @@ class ScriptDriver final : public script::ScriptReader {
   // step().
   bool isStepTimer(UINT_PTR id) const { return id == kStepTimer; }
   void step(DialogWindow& window);
+
+ protected:
+  const Dialog* waitingDialog() const override;
 
  private:
   // Far above the programs' timer ids.

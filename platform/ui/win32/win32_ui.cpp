@@ -66,21 +66,25 @@ HWND Win32Ui::ownerWindow(const Dialog& dialog) {
   return owner ? owner->hwnd() : nullptr;
 }
 
+void Win32Ui::initDialog(DialogWindow& window, HWND hwnd) {
+  Dialog& dialog = window.dialog();
+  window.attach(hwnd);
+  dialog.proc().onInit(dialog);
+  if (script_) {
+    script_->write(script::dialogEvent("open", dialog));
+    if (dialog.modal()) script_->dialogStarted(window);
+  }
+  // The focus is where the model has it (the first control that Tab
+  // reaches, unless the procedure moved it).
+  window.syncFocus(dialog.focusedId());
+}
+
 INT_PTR CALLBACK Win32Ui::dialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
     auto* window = reinterpret_cast<DialogWindow*>(lparam);
     SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    Dialog& dialog = window->dialog();
-    window->attach(hwnd);
-    dialog.proc().onInit(dialog);
     Win32Ui& ui = window->ui();
-    if (ui.script_) {
-      ui.script_->write(script::dialogEvent("open", dialog));
-      if (dialog.modal()) ui.script_->dialogStarted(*window);
-    }
-    // The focus is where the model has it (the first control that Tab
-    // reaches, unless the procedure moved it).
-    window->syncFocus(dialog.focusedId());
+    ui.tunnel_.shielded([&] { ui.initDialog(*window, hwnd); });
     return FALSE;
   }
   auto* window = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(hwnd, DWLP_USER));
@@ -90,21 +94,36 @@ INT_PTR CALLBACK Win32Ui::dialogProcedure(HWND hwnd, UINT message, WPARAM wparam
     window->detach();
     return FALSE;
   }
-  ScriptDriver* script = window->ui().script_;
-  if (message == WM_TIMER && script && script->isStepTimer(static_cast<UINT_PTR>(wparam))) {
-    KillTimer(hwnd, wparam);
-    script->step(*window);
+  Win32Ui& ui = window->ui();
+  // After a failure the program hears nothing more; the window only goes.
+  if (ui.tunnel_.failed() && message != WM_DESTROY) return FALSE;
+  return ui.tunnel_.shielded(INT_PTR{FALSE}, [&]() -> INT_PTR {
+    ScriptDriver* script = ui.script_;
+    if (message == WM_TIMER && script && script->isStepTimer(static_cast<UINT_PTR>(wparam))) {
+      KillTimer(hwnd, wparam);
+      script->step(*window);
+      return TRUE;
+    }
+    LRESULT result = 0;
+    if (!window->handle(message, wparam, lparam, result)) return FALSE;
+    SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
     return TRUE;
+  });
+}
+
+void Win32Ui::endLoops() {
+  // Innermost first; a dialog whose window is not made yet never shows.
+  for (auto it = modal_.rbegin(); it != modal_.rend(); ++it) {
+    if ((*it)->hwnd()) EndDialog((*it)->hwnd(), 0);
   }
-  LRESULT result = 0;
-  if (!window->handle(message, wparam, lparam, result)) return FALSE;
-  SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
-  return TRUE;
+  PostQuitMessage(0);
 }
 
 // --- modal and modeless dialogs ---
 
 int Win32Ui::runModal(const DialogTemplate& tpl, DialogProc& proc) {
+  // After a failure the run only unwinds to its start: nothing is shown.
+  if (tunnel_.failed()) return 0;
   Dialog* owner = modal_.empty() ? nullptr : &modal_.back()->dialog();
   auto dialog = std::make_unique<Dialog>(*this, tpl, proc, owner, true);
   DialogWindow& window = attach(*dialog);
@@ -115,8 +134,9 @@ int Win32Ui::runModal(const DialogTemplate& tpl, DialogProc& proc) {
                           reinterpret_cast<LPARAM>(&window));
   const int result = dialog->hasEnded() ? dialog->result() : 0;
   modal_.pop_back();
-  // A quit that ended this loop ends the loops around it too.
+  // A quit or a failure that ended this loop ends the loops around it too.
   if (quit_) PostQuitMessage(*quit_);
+  if (tunnel_.failed()) PostQuitMessage(0);
   if (script_) {
     JsonObject o = Transcript::event("close");
     o.add("dialog", tpl.name).add("result", result);
@@ -130,11 +150,13 @@ std::unique_ptr<Dialog> Win32Ui::openModeless(const DialogTemplate& tpl, DialogP
                                               Dialog* owner) {
   auto dialog = std::make_unique<Dialog>(*this, tpl, proc, owner, false);
   DialogWindow& window = attach(*dialog);
+  // After a failure the program keeps its dialog's model; no window shows.
+  if (tunnel_.failed()) return dialog;
   const DialogResource resource(tpl, kWebViewClass);
   HWND hwnd = CreateDialogIndirectParamW(instance_, static_cast<LPCDLGTEMPLATEW>(resource.data()),
                                          ownerWindow(*dialog), dialogProcedure,
                                          reinterpret_cast<LPARAM>(&window));
-  if (hwnd && dialog->isVisible()) ShowWindow(hwnd, SW_SHOW);
+  if (hwnd && dialog->isVisible() && !tunnel_.failed()) ShowWindow(hwnd, SW_SHOW);
   return dialog;
 }
 
@@ -267,16 +289,19 @@ void Win32Ui::bringToFront(Dialog& dialog) {
 
 MessageAnswer Win32Ui::messageBox(std::string_view text, std::string_view title, MessageIcon icon,
                                   MessageButtons buttons) {
+  if (tunnel_.failed()) return MessageAnswer::Cancel;
   if (script_) return script_->answerMessage(text, title, icon, buttons, textEncoding());
   return showMessageBox(text, title, icon, buttons);
 }
 
 std::optional<std::string> Win32Ui::openFile(const OpenFileRequest& request) {
+  if (tunnel_.failed()) return std::nullopt;
   if (script_) return script_->answerFile(request, textEncoding());
   return showOpenFileDialog(request);
 }
 
 std::optional<std::string> Win32Ui::browseFolder(std::string_view title) {
+  if (tunnel_.failed()) return std::nullopt;
   if (script_) return script_->answerFolder(title, textEncoding());
   return showFolderBrowser(title);
 }
@@ -301,6 +326,7 @@ void Win32Ui::paintAll() {
 }
 
 void Win32Ui::sleep(int ms) {
+  if (tunnel_.failed()) return;
   if (script_) {
     JsonObject o = Transcript::event("sleep");
     o.add("ms", ms);
@@ -343,7 +369,8 @@ std::unique_ptr<Window> Win32Ui::createWindow(std::string_view className, std::s
                                               WindowProc& proc) {
   const std::wstring name = toWide(className, textEncoding());
   if (!classes_.contains(name)) return nullptr;
-  return createMainWindow(instance_, name, std::string(title), toWide(title, textEncoding()), proc);
+  return createMainWindow(instance_, name, std::string(title), toWide(title, textEncoding()), proc,
+                          tunnel_);
 }
 
 void Win32Ui::postQuit(int exitCode) {
@@ -353,18 +380,23 @@ void Win32Ui::postQuit(int exitCode) {
 }
 
 int Win32Ui::runMessageLoop() {
+  int code = 0;
+  // After a failure no loop runs: the run only unwinds to its start.
+  if (!tunnel_.failed()) code = dispatchUntilQuit();
+  code = quit_.value_or(code);
+  quit_.reset();
+  return code;
+}
+
+int Win32Ui::dispatchUntilQuit() {
   if (script_) script_->messageLoopStarted();
   MSG msg{};
-  int code = 0;
   for (;;) {
     const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == 0) {
-      code = static_cast<int>(msg.wParam);
-      break;
-    }
-    if (got == -1) break;
+    if (got == 0) return static_cast<int>(msg.wParam);
+    if (got == -1) return 0;
     if (script_ && script_->isIdleCheck(msg)) {
-      script_->idleCheck();
+      tunnel_.shielded([&] { script_->idleCheck(); });
       continue;
     }
     if (!isDialogMessage(msg)) {
@@ -372,9 +404,6 @@ int Win32Ui::runMessageLoop() {
       DispatchMessageW(&msg);
     }
   }
-  code = quit_.value_or(code);
-  quit_.reset();
-  return code;
 }
 
 }  // namespace qv::ui::win32

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/failure_tunnel.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/win32/dialog_window.h"
 
@@ -67,17 +68,27 @@ class Win32Ui final : public Ui, public DialogHost {
   void systemMenuChanged(Dialog&) override;
   void bringToFront(Dialog&) override;
 
+  // Where the procedures that user32 calls keep a failure; after one,
+  // every loop has ended and nothing more is shown.
+  FailureTunnel& tunnel() { return tunnel_; }
+
   // For the script driver.
   DialogWindow* innermostModal() { return modal_.empty() ? nullptr : modal_.back(); }
-  bool quitting() const { return quit_.has_value(); }
+  bool quitting() const { return quit_.has_value() || tunnel_.failed(); }
 
  private:
   static INT_PTR CALLBACK dialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  void initDialog(DialogWindow& window, HWND hwnd);
+  // Every modal dialog and the message loop end; the failure goes on from
+  // where the run started.
+  void endLoops();
   DialogWindow& attach(Dialog& dialog);
   DialogWindow* windowOf(const Dialog& dialog);
   HWND ownerWindow(const Dialog& dialog);
   void paintAll();
   bool isDialogMessage(MSG& msg);
+  // The message loop's body; the code of the quit that ended it.
+  int dispatchUntilQuit();
 
   ScriptDriver* script_;
   HINSTANCE instance_;
@@ -86,6 +97,7 @@ class Win32Ui final : public Ui, public DialogHost {
   std::set<std::wstring> classes_;
   std::optional<int> quit_;
   bool oleStarted_ = false;
+  FailureTunnel tunnel_{[this] { endLoops(); }};
 };
 
 }  // namespace qv::ui::win32

@@ -1,15 +1,16 @@
-// A failure thrown inside a GLib callback (a scripted run's ScriptFailure,
-// or any other exception) must not unwind through GLib's C frames. Every
-// callback that reaches the dialog's procedure or the script runs its body
-// through shielded(): the failure is kept, the backend ends every main loop
-// and shows nothing more, and the run rethrows it where it started.
+// A failure thrown inside a callback of the system's toolkit (a scripted
+// run's ScriptFailure, or any other exception) must not unwind through the
+// toolkit's C frames (GLib's, user32's). Every callback that reaches the
+// dialog's procedure, the program or the script runs its body through
+// shielded(): the failure is kept, the backend ends every loop and shows
+// nothing more, and the run rethrows it where it started.
 #pragma once
 
 #include <exception>
 #include <functional>
 #include <utility>
 
-namespace qv::ui::gtk {
+namespace qv::ui {
 
 class FailureTunnel {
  public:
@@ -24,7 +25,7 @@ class FailureTunnel {
       keep(std::current_exception());
     }
   }
-  // `onFailure` is what the callback returns to GLib after a failure.
+  // `onFailure` is what the callback returns to the toolkit after a failure.
   template <typename Result, typename Body>
   Result shielded(Result onFailure, Body&& body) noexcept {
     try {
@@ -52,4 +53,4 @@ class FailureTunnel {
   std::exception_ptr failure_;
 };
 
-}  // namespace qv::ui::gtk
+}  // namespace qv::ui
