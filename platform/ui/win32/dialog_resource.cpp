@@ -4,9 +4,9 @@
 // After windows.h:
 #include <commctrl.h>
 
-#include <charconv>
 #include <optional>
 
+#include "platform/base/text.h"
 #include "platform/os/win32/win32_text.h"
 
 namespace qv::ui::win32 {
@@ -26,10 +26,7 @@ bool has(std::uint32_t style, std::uint32_t flag) {
 
 // A picture's resource name that is a number is written as an ordinal.
 std::optional<std::uint16_t> ordinalOf(std::string_view name) {
-  std::uint16_t value = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
-  if (error != std::errc() || end != name.data() + name.size() || name.empty()) return {};
-  return value;
+  return wholeNumber<std::uint16_t>(name);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/ui/dialog_proc.h"
 #include "platform/ui/script/transcript_events.h"
+#include "platform/ui/script/user_input.h"
 #include "platform/ui/win32/model_text.h"
 #include "platform/ui/win32/screenshot.h"
 #include "platform/ui/win32/win32_ui.h"
@@ -84,69 +85,39 @@ void ScriptDriver::idleCheck() {
   fail(nextLine(), "the program waits for input with no dialog open");
 }
 
-long long ScriptDriver::perform(DialogWindow& window) {
-  Dialog& dialog = window.dialog();
-  const UserAction action = takeUserAction(dialog);
-  const Action& a = action.action;
-  const int id = action.id;
-  switch (a.verb) {
-    case Verb::Focus:
-      window.userFocus(id);
-      break;
-    case Verb::Set:
-      window.userType(id, a.text);
-      break;
-    case Verb::Select:
-      window.userSelect(id, static_cast<int>(a.a));
-      break;
-    case Verb::Check:
-    case Verb::Uncheck:
-      dialog.setChecked(id, a.verb == Verb::Check);
-      break;
-    case Verb::Click:
-    case Verb::Press:
-      window.userClick(id);
-      break;
-    case Verb::Key:
-      if (a.text == "escape") {
-        window.pressEscape();
-      } else {
-        window.pressEnter();
-      }
-      break;
-    case Verb::Caret:
-      window.userCaret(id, static_cast<std::size_t>(a.a), static_cast<std::size_t>(a.b));
-      break;
-    case Verb::Dump:
-      transcript_.write(script::dialogEvent("dump", dialog));
-      break;
-    case Verb::Timer:
-      dialog.proc().onTimer(dialog, a.id);
-      break;
-    case Verb::Wait:
-      return a.a;
-    case Verb::SysCommand:
-      window.systemCommand(a.id);
-      break;
-    case Verb::Navigated:
-      dialog.setUrl(id, a.text);
-      break;
-    case Verb::NavigateError:
-      dialog.proc().onWebViewEvent(dialog, id, WebViewEvent::NavigateError);
-      break;
-    case Verb::Screenshot: {
-      window.paintNow();
-      std::string error;
-      if (!saveWindowPicture(window.hwnd(), widePath(a.text), error)) {
-        fail(a.line, "no screenshot of dialog " + std::string(dialog.name()) + " to " + a.text +
-                         ": " + error);
-      }
-      break;
-    }
-    default:
-      break;
+namespace {
+
+// A person's input on the dialog's real controls.
+class ControlInput final : public script::UserInput {
+ public:
+  explicit ControlInput(DialogWindow& window) : window_(window) {}
+  void focus(int id) override { window_.userFocus(id); }
+  void type(int id, const std::string& text) override { window_.userType(id, text); }
+  void select(int id, int index) override { window_.userSelect(id, index); }
+  void click(int id) override { window_.userClick(id); }
+  void pressEscape() override { window_.pressEscape(); }
+  void pressEnter() override { window_.pressEnter(); }
+  void caret(int id, std::size_t from, std::size_t to) override { window_.userCaret(id, from, to); }
+  void systemCommand(int command) override { window_.systemCommand(command); }
+  void followLink(int id, const std::string& url) override { window_.dialog().setUrl(id, url); }
+  std::optional<std::string> picture(Verb verb, const std::string& file) override {
+    if (verb != Verb::Screenshot) return std::nullopt;
+    window_.paintNow();
+    std::string error;
+    if (saveWindowPicture(window_.hwnd(), widePath(file), error)) return std::nullopt;
+    return "no screenshot of dialog " + std::string(window_.dialog().name()) + " to " + file +
+           ": " + error;
   }
-  return 0;
+
+ private:
+  DialogWindow& window_;
+};
+
+}  // namespace
+
+long long ScriptDriver::perform(DialogWindow& window) {
+  ControlInput input(window);
+  return script::performUserAction(*this, window.dialog(), input, transcript_);
 }
 
 }  // namespace qv::ui::win32
