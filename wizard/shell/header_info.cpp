@@ -2,9 +2,9 @@
 
 #include "wizard/core/wizard_texts.h"
 #include "wizard/engine/header_reader.h"
-#include "wizard/engine/message_boxes.h"
 #include "wizard/res/dialogs/control_ids.h"
 #include "wizard/res/resources.h"
+#include "wizard/shell/quit_question.h"
 
 namespace qv::wizard {
 namespace {
@@ -29,10 +29,7 @@ class HeaderProc final : public ui::DialogProc {
         dialog.end(kPageBack);
         break;
       case ids::kCancel:
-        if (askYesNo(ctx_.ui(), texts::kCancelQuestion)) {
-          ctx_.ui().postQuit(0);
-          dialog.end(kPageQuit);
-        }
+        quitIfConfirmed(ctx_, dialog, texts::kCancelQuestion);
         break;
       default:
         break;

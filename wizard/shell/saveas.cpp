@@ -10,6 +10,7 @@
 #include "wizard/res/dialogs/control_ids.h"
 #include "wizard/res/resources.h"
 #include "wizard/shell/command_line.h"
+#include "wizard/shell/quit_question.h"
 
 namespace qv::wizard {
 namespace {
@@ -32,10 +33,7 @@ class SaveAsProc final : public ui::DialogProc {
         accept(dialog);
         break;
       case ids::kCancel:
-        if (askYesNo(ctx_.ui(), texts::kQuitWithoutScriptQuestion)) {
-          ctx_.ui().postQuit(0);
-          dialog.end(kPageQuit);
-        }
+        quitIfConfirmed(ctx_, dialog, texts::kQuitWithoutScriptQuestion);
         break;
       default:
         break;

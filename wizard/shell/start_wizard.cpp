@@ -10,6 +10,7 @@
 #include "wizard/res/dialogs/control_ids.h"
 #include "wizard/res/resources.h"
 #include "wizard/shell/launching.h"
+#include "wizard/shell/quit_question.h"
 
 namespace qv::wizard {
 namespace {
@@ -31,10 +32,7 @@ class WelcomeProc final : public ui::DialogProc {
         openInBrowser(ctx_, kScriptingLibraryAddress);
         break;
       case ids::kCancel:
-        if (askYesNo(ctx_.ui(), texts::kQuitQuestion)) {
-          ctx_.ui().postQuit(0);
-          dialog.end(kPageQuit);
-        }
+        quitIfConfirmed(ctx_, dialog, texts::kQuitQuestion);
         break;
       default:
         break;
