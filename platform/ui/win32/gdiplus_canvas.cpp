@@ -83,24 +83,21 @@ void addPath(Gdiplus::GraphicsPath& out, const art::Path& path) {
   }
 }
 
-// GDI+ blends take their colours from position 0 to 1; `toPosition` maps a
-// stop's offset to its position, and the ends keep the nearest stop's
-// colour.
+// GDI+ blends take their colours from position 0 to 1; the ends keep the
+// nearest stop's colour.
 struct Blend {
   std::vector<Gdiplus::Color> colours;
   std::vector<REAL> positions;
 };
 
-template <typename ToPosition>
-Blend blendOf(const std::vector<art::ColourStop>& stops, ToPosition toPosition) {
+Blend blendOf(const std::vector<art::ColourStop>& stops) {
   struct Entry {
     REAL position;
     Gdiplus::Color colour;
   };
   std::vector<Entry> entries;
   for (const art::ColourStop& stop : stops) {
-    entries.push_back(
-        {static_cast<REAL>(std::clamp(toPosition(stop.offset), 0.0, 1.0)), toColor(stop.colour)});
+    entries.push_back({static_cast<REAL>(std::clamp(stop.offset, 0.0, 1.0)), toColor(stop.colour)});
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.position < b.position; });
@@ -115,12 +112,28 @@ Blend blendOf(const std::vector<art::ColourStop>& stops, ToPosition toPosition) 
   return blend;
 }
 
+// The gradient's colour at `offset`, its end colours beyond its ends.
+art::Colour colourAt(const std::vector<art::ColourStop>& stops, double offset) {
+  if (stops.empty()) return {};
+  if (offset <= stops.front().offset) return stops.front().colour;
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    const art::ColourStop& a = stops[i - 1];
+    const art::ColourStop& b = stops[i];
+    if (offset > b.offset) continue;
+    const double f = b.offset > a.offset ? (offset - a.offset) / (b.offset - a.offset) : 1;
+    const auto mix = [f](double x, double y) { return x + (y - x) * f; };
+    return {mix(a.colour.r, b.colour.r), mix(a.colour.g, b.colour.g), mix(a.colour.b, b.colour.b),
+            mix(a.colour.a, b.colour.a)};
+  }
+  return stops.back().colour;
+}
+
 std::unique_ptr<Gdiplus::Brush> brushOf(const art::Paint& paint) {
   switch (paint.kind) {
     case art::Paint::Kind::Solid:
       break;
     case art::Paint::Kind::Linear: {
-      Blend blend = blendOf(paint.stops, [](double offset) { return offset; });
+      Blend blend = blendOf(paint.stops);
       auto brush = std::make_unique<Gdiplus::LinearGradientBrush>(
           toPoint(paint.from), toPoint(paint.to), blend.colours.front(), blend.colours.back());
       brush->SetInterpolationColors(blend.colours.data(), blend.positions.data(),
@@ -130,25 +143,9 @@ std::unique_ptr<Gdiplus::Brush> brushOf(const art::Paint& paint) {
       brush->SetWrapMode(Gdiplus::WrapModeTileFlipXY);
       return brush;
     }
-    case art::Paint::Kind::Radial: {
-      // A path gradient over the outer circle, from the inner circle's
-      // centre (position 1) out to the rim (position 0); the inner circle
-      // itself keeps the first stop's colour.
-      const double outer = std::max(paint.toRadius, 1e-6);
-      const double inner = std::clamp(paint.fromRadius, 0.0, outer);
-      Blend blend = blendOf(paint.stops, [&](double offset) {
-        return 1 - (inner + offset * (outer - inner)) / outer;
-      });
-      Gdiplus::GraphicsPath rim;
-      const auto r = static_cast<REAL>(outer);
-      rim.AddEllipse(static_cast<REAL>(paint.to.x) - r, static_cast<REAL>(paint.to.y) - r, 2 * r,
-                     2 * r);
-      auto brush = std::make_unique<Gdiplus::PathGradientBrush>(&rim);
-      brush->SetCenterPoint(toPoint(paint.from));
-      brush->SetInterpolationColors(blend.colours.data(), blend.positions.data(),
-                                    static_cast<INT>(blend.colours.size()));
-      return brush;
-    }
+    case art::Paint::Kind::Radial:
+      // Drawn disc by disc (fillRadial); a brush stands for it elsewhere.
+      return std::make_unique<Gdiplus::SolidBrush>(toColor(colourAt(paint.stops, 0.5)));
   }
   return std::make_unique<Gdiplus::SolidBrush>(toColor(paint.colour));
 }
@@ -184,13 +181,42 @@ GdiplusCanvas::GdiplusCanvas(Gdiplus::Graphics& graphics, int width, int height)
 }
 
 void GdiplusCanvas::paint(const art::Paint& paint) {
-  graphics_.FillRectangle(brushOf(paint).get(), 0, 0, width_, height_);
+  fill(art::Path().rectangle(0, 0, width_, height_), paint);
 }
 
 void GdiplusCanvas::fill(const art::Path& path, const art::Paint& paint) {
   Gdiplus::GraphicsPath shape(Gdiplus::FillModeWinding);
   addPath(shape, path);
-  graphics_.FillPath(brushOf(paint).get(), &shape);
+  if (paint.kind == art::Paint::Kind::Radial) {
+    fillRadial(shape, paint);
+  } else {
+    graphics_.FillPath(brushOf(paint).get(), &shape);
+  }
+}
+
+// The gradient between two circles as cairo defines it: the circle at t
+// moves and grows from the first circle to the second, and a point takes
+// the colour at the t of the circle through it. For circles that nest, as
+// the art's do, that is discs drawn from the outside in, within the shape;
+// beyond the outer circle the last colour.
+void GdiplusCanvas::fillRadial(const Gdiplus::GraphicsPath& shape, const art::Paint& paint) {
+  const Gdiplus::SolidBrush beyond(toColor(colourAt(paint.stops, 1)));
+  graphics_.FillPath(&beyond, &shape);
+  const Gdiplus::GraphicsState saved = graphics_.Save();
+  graphics_.SetClip(&shape, Gdiplus::CombineModeIntersect);
+  // About four discs a pixel of radius keeps the steps out of sight.
+  const int steps =
+      std::max(8, static_cast<int>(std::ceil(std::abs(paint.toRadius - paint.fromRadius) * 4)));
+  for (int i = steps - 1; i >= 0; --i) {
+    const double t = static_cast<double>(i) / steps;
+    const double cx = paint.from.x + t * (paint.to.x - paint.from.x);
+    const double cy = paint.from.y + t * (paint.to.y - paint.from.y);
+    const double r = paint.fromRadius + t * (paint.toRadius - paint.fromRadius);
+    const Gdiplus::SolidBrush disc(toColor(colourAt(paint.stops, t)));
+    graphics_.FillEllipse(&disc, static_cast<REAL>(cx - r), static_cast<REAL>(cy - r),
+                          static_cast<REAL>(2 * r), static_cast<REAL>(2 * r));
+  }
+  graphics_.Restore(saved);
 }
 
 void GdiplusCanvas::stroke(const art::Path& path, const art::Paint& paint, double width) {

@@ -27,6 +27,8 @@ class GdiplusCanvas : public art::Canvas {
             art::Colour colour) override;
 
  private:
+  void fillRadial(const Gdiplus::GraphicsPath& shape, const art::Paint& paint);
+
   Gdiplus::Graphics& graphics_;
   int width_, height_;
 };
