@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv::ui::art {
@@ -44,9 +45,11 @@ struct Paint {
   }
 };
 
-// A path of figures. An arc joins the figure's last point to its start with
-// a line, or starts a new figure after a move or close; angles in radians,
-// growing from the x axis towards the y axis (clockwise on screen).
+// A path of figures, as cairo builds one: a line or an arc starts from the
+// current point (the last point drawn, the point moved to, or the start of
+// the figure just closed), an arc joined to it by a line; with no current
+// point yet, it starts a figure. Angles in radians, growing from the x axis
+// towards the y axis (clockwise on screen).
 class Path {
  public:
   struct Segment {
