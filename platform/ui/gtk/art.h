@@ -1,14 +1,16 @@
-// The programs' pictures (banners, splash, icons, lamps), drawn for this
-// project with cairo. Unknown names get a neutral placeholder.
+// The programs' pictures (platform/ui/art/picture_art.h) as GTK pictures,
+// drawn with cairo.
 #pragma once
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <string_view>
 
+#include "platform/ui/art/picture_art.h"
+
 namespace qv::ui::gtk {
 
-enum class PictureKind { Icon, Bitmap };
+using art::PictureKind;
 
 // The picture's own size in pixels.
 void pictureSize(PictureKind kind, std::string_view name, int& width, int& height);

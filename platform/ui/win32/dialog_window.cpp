@@ -38,6 +38,11 @@ void DialogWindow::attach(HWND hwnd) {
   createWebBrowsers();
 }
 
+void DialogWindow::detach() {
+  hwnd_ = nullptr;
+  pictures_.release();
+}
+
 // --- the web view ---
 
 void DialogWindow::createWebBrowsers() {
@@ -158,6 +163,10 @@ void DialogWindow::syncControl(int id) {
     case ControlKind::Progress:
       SendMessageW(h, PBM_SETRANGE32, static_cast<WPARAM>(c->rangeMin), c->rangeMax);
       SendMessageW(h, PBM_SETPOS, static_cast<WPARAM>(c->position), 0);
+      break;
+    case ControlKind::Icon:
+    case ControlKind::Bitmap:
+      pictures_.show(hwnd_, h, *c);
       break;
     default:
       break;

@@ -14,6 +14,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/win32/picture_controls.h"
 #include "platform/ui/win32/web_browser_site.h"
 
 namespace qv::ui::win32 {
@@ -33,8 +34,8 @@ class DialogWindow {
 
   // WM_INITDIALOG: the window exists and every control shows the model.
   void attach(HWND hwnd);
-  // The window is gone (WM_DESTROY).
-  void detach() { hwnd_ = nullptr; }
+  // The window is gone (WM_NCDESTROY): so are its pictures.
+  void detach();
 
   // Model to controls.
   void syncAll();
@@ -84,6 +85,7 @@ class DialogWindow {
   HWND hwnd_ = nullptr;
   int muted_ = 0;  // model-to-control copying: notifications are not input
   std::map<int, std::vector<std::string>> shownItems_;
+  PictureControls pictures_;
   std::size_t systemMenuItems_ = 0;
   std::map<int, std::unique_ptr<WebBrowserHost>>
       webBrowsers_;  // the program's items already on the system menu
