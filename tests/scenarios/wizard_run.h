@@ -24,6 +24,13 @@
 
 namespace qv::wizard::test {
 
+using qv::test::eventsNamed;
+using qv::test::hasControl;
+using qv::test::hasEvent;
+using qv::test::hasMessage;
+using qv::test::Json;
+using qv::test::transcriptEvents;
+
 // A JSON string as the transcript writes it, for matching lines.
 inline std::string json(std::string_view text) {
   std::string out;

@@ -74,6 +74,55 @@ const Json* controlOf(const Json& event, int id) {
   return nullptr;
 }
 
+bool hasMembers(const Json& object, const Json& members) {
+  if (!object.is_object()) return false;
+  for (const auto& [key, value] : members.items()) {
+    const auto found = object.find(key);
+    if (found == object.end() || *found != value) return false;
+  }
+  return true;
+}
+
+bool hasEvent(std::string_view transcript, const Json& members) {
+  for (const Json& event : transcriptEvents(transcript)) {
+    if (hasMembers(event, members)) return true;
+  }
+  return false;
+}
+
+bool hasMessage(std::string_view transcript, std::string_view text, const Json& more) {
+  Json members = more;
+  members["event"] = "message";
+  members["text"] = text;
+  return hasEvent(transcript, members);
+}
+
+bool hasControl(const std::vector<Json>& events, const Json& members) {
+  for (const Json& event : events) {
+    if (!isEvent(event, "open") && !isEvent(event, "dump")) continue;
+    const auto controls = event.find("controls");
+    if (controls == event.end() || !controls->is_array()) continue;
+    for (const Json& control : *controls) {
+      if (hasMembers(control, members)) return true;
+    }
+  }
+  return false;
+}
+
+bool hasControl(std::string_view transcript, int id, const Json& members) {
+  Json withId = members;
+  withId["id"] = id;
+  return hasControl(transcriptEvents(transcript), withId);
+}
+
+bool hasControl(std::string_view transcript, int id, std::string_view kind, std::string_view text,
+                const Json& more) {
+  Json members = more;
+  members["kind"] = kind;
+  members["text"] = text;
+  return hasControl(transcript, id, members);
+}
+
 void expectEndsWithScriptError(std::string_view transcript, int line, std::string_view message) {
   const std::vector<Json> events = transcriptEvents(transcript);
   ASSERT_FALSE(events.empty()) << "an empty transcript";
