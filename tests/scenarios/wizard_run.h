@@ -54,7 +54,6 @@ struct WizardRun {
   std::vector<std::string> lines;     // the transcript, one event a line
   std::optional<std::string> target;  // the target file's bytes; nullopt when missing
 
-  bool has(std::string_view fragment) const { return count(fragment) > 0; }
   int count(std::string_view fragment) const {
     int n = 0;
     for (const std::string& line : lines) n += line.find(fragment) != std::string::npos;
