@@ -21,6 +21,25 @@ bool isEvent(const Json& event, std::string_view name) {
   return found != event.end() && found->is_string() && found->get_ref<const std::string&>() == name;
 }
 
+// Whether `object` has every member of `members`, each with the same value.
+bool hasMembers(const Json& object, const Json& members) {
+  if (!object.is_object()) return false;
+  for (const auto& [key, value] : members.items()) {
+    const auto found = object.find(key);
+    if (found == object.end() || *found != value) return false;
+  }
+  return true;
+}
+
+// Members to look for must be an object: a list with a stray brace becomes
+// an array, would match nothing, and a "no such event" check would pass
+// unseen.
+bool isMemberList(const Json& members) {
+  if (members.is_object()) return true;
+  ADD_FAILURE() << "members to look for must be a JSON object: " << members.dump();
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> transcriptLines(std::string_view transcript) {
@@ -74,16 +93,8 @@ const Json* controlOf(const Json& event, int id) {
   return nullptr;
 }
 
-bool hasMembers(const Json& object, const Json& members) {
-  if (!object.is_object()) return false;
-  for (const auto& [key, value] : members.items()) {
-    const auto found = object.find(key);
-    if (found == object.end() || *found != value) return false;
-  }
-  return true;
-}
-
 bool hasEvent(std::string_view transcript, const Json& members) {
+  if (!isMemberList(members)) return false;
   for (const Json& event : transcriptEvents(transcript)) {
     if (hasMembers(event, members)) return true;
   }
@@ -98,6 +109,7 @@ bool hasMessage(std::string_view transcript, std::string_view text, const Json& 
 }
 
 bool hasControl(const std::vector<Json>& events, const Json& members) {
+  if (!isMemberList(members)) return false;
   for (const Json& event : events) {
     if (!isEvent(event, "open") && !isEvent(event, "dump")) continue;
     const auto controls = event.find("controls");

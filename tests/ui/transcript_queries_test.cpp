@@ -1,6 +1,7 @@
 // The queries the tests put to a transcript: an event or a control matches
 // only when every member asked for is there with the same value, and a
 // control counts only in the dialogs an "open" or "dump" event lists.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +43,9 @@ TEST(TranscriptQueries, AnEventMatchesOnlyWithEveryMemberAndItsValue) {
   for (const Case& c : cases) {
     EXPECT_EQ(hasEvent(kTranscript, c.members), c.found) << c.what;
   }
+  // A list that is no object cannot stand for "no such event".
+  EXPECT_NONFATAL_FAILURE(hasEvent(kTranscript, {{"event", "launch"}, {"ok"}}), "JSON object");
+  EXPECT_NONFATAL_FAILURE(hasEvent(kTranscript, Json()), "JSON object");
 }
 
 TEST(TranscriptQueries, AMessageIsItsTextAndTheMembersGivenBesides) {
@@ -88,6 +92,7 @@ TEST(TranscriptQueries, ControlsOfChosenEvents) {
   EXPECT_TRUE(hasControl(transcriptEvents(kTranscript), typed));
   EXPECT_FALSE(hasControl(eventsNamed(kTranscript, "dump"), typed));
   EXPECT_TRUE(hasControl(eventsNamed(kTranscript, "dump"), {{"text", "changed"}}));
+  EXPECT_NONFATAL_FAILURE(hasControl(transcriptEvents(kTranscript), Json()), "JSON object");
 }
 
 }  // namespace
