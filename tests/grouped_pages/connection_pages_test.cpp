@@ -19,21 +19,21 @@ TEST_F(ConnectionPages, ServerKeepsItsAnswerInItsRecordAndIgnoresDefault) {
   param.setDefaultValue("DEFAULTSRV");
   Visit v = visit("PARAM-SERVER", fillScript("PARAM-SERVER", {}, {"ok"}, false));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(control(ids::server::kServer, "edit", "")));
-  EXPECT_TRUE(v.has(warning(msg::kServerMissing)));
-  EXPECT_TRUE(
-      v.has(control(ids::kQuestion, "static", "Please enter the server you wish to access ...")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::server::kServer, "edit", ""));
+  EXPECT_TRUE(hasEvent(v.transcript, warning(msg::kServerMissing)));
+  EXPECT_TRUE(hasControl(v.transcript, ids::kQuestion, "static",
+                         "Please enter the server you wish to access ..."));
   v = visit("PARAM-SERVER",
             fillScript("PARAM-SERVER", {{ids::server::kServer, std::string(1200, 's')}}));
   EXPECT_EQ(param.answer(), std::string(999, 's'));
   param.setAnswer("DB01");
   param.setQuestion("Which database server ...");
   v = visit("PARAM-SERVER", lookScript("PARAM-SERVER"));
-  EXPECT_TRUE(v.has(control(ids::server::kServer, "edit", "DB01")));
-  EXPECT_TRUE(v.has(control(ids::kQuestion, "static", "Which database server ...")));
-  EXPECT_TRUE(v.has(control(ids::kHelp, "static",
-                            "This is the name or IP address of the server which the script will "
-                            "connect to in order to perform its logic. ")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::server::kServer, "edit", "DB01"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::kQuestion, "static", "Which database server ..."));
+  EXPECT_TRUE(hasControl(v.transcript, ids::kHelp, "static",
+                         "This is the name or IP address of the server which the script will "
+                         "connect to in order to perform its logic. "));
 }
 
 TEST(DirectoryName, PiecesBetweenDotsAndLineBreaksAndTheFieldBound) {
@@ -88,7 +88,7 @@ TEST_F(ConnectionPages, DomainStoresTheNameAndItsDirectoryForm) {
         visit("PARAM-DOMAIN",
               fillScript("PARAM-DOMAIN", {{ids::domain::kDomain, c.entered}}, c.answers, c.ends));
     ASSERT_PAGE_RAN(v);
-    EXPECT_EQ(v.has(messageEvent(msg::kDomainFormatQuestion)), c.answers.size() == 1);
+    EXPECT_EQ(hasMessage(v.transcript, msg::kDomainFormatQuestion), c.answers.size() == 1);
     EXPECT_EQ(state.answers.domainName, c.ends ? c.entered : "");
     EXPECT_EQ(state.answers.domainDc, c.dc);
   }
@@ -101,7 +101,7 @@ TEST_F(ConnectionPages, DomainReplacesBothTextsOnReturnOrKeepsBothWhenRefused) {
   v = visit("PARAM-DOMAIN", "dialog PARAM-DOMAIN\ndump\n" +
                                 set(ids::domain::kDomain, "sales.local") + click(ids::kBack));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(control(ids::domain::kDomain, "edit", "corp.example.local")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::domain::kDomain, "edit", "corp.example.local"));
   EXPECT_EQ(v.result, kPageBack);
   EXPECT_EQ(state.answers.domainName, "sales.local");
   EXPECT_EQ(state.answers.domainDc, "DC=sales, DC=local");
@@ -112,18 +112,20 @@ TEST_F(ConnectionPages, DomainReplacesBothTextsOnReturnOrKeepsBothWhenRefused) {
   v = visit("PARAM-DOMAIN",
             fillScript("PARAM-DOMAIN", {{ids::domain::kDomain, tooMany}}, {"ok"}, false));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(warning(msg::kDomainTooLong)));
+  EXPECT_TRUE(hasEvent(v.transcript, warning(msg::kDomainTooLong)));
   EXPECT_EQ(state.answers.domainName, "sales.local");
   EXPECT_EQ(state.answers.domainDc, "DC=sales, DC=local");
   v = visit("PARAM-DOMAIN",
             fillScript("PARAM-DOMAIN", {{ids::domain::kDomain, ""}}, {"ok"}, false));
-  EXPECT_TRUE(v.has(warning(msg::kDomainMissing)));
+  EXPECT_TRUE(hasEvent(v.transcript, warning(msg::kDomainMissing)));
 }
 
-// The data source combo box: its edit text, entries and selection.
-std::string dataSources(std::string_view text, std::string_view itemsJson) {
-  return control(ids::odbc::kDataSource, "combo", text) + ",\"enabled\":true,\"visible\":true," +
-         listState(itemsJson, -1);
+// Whether the data source combo box shows this edit text and these entries,
+// none selected.
+bool showsDataSources(const Visit& v, std::string_view text, std::string_view itemsJson) {
+  Json members = listState(itemsJson, -1);
+  members.update({{"enabled", true}, {"visible", true}});
+  return hasControl(v.transcript, ids::odbc::kDataSource, "combo", text, members);
 }
 
 TEST_F(ConnectionPages, OdbcListsTheDefinedSourcesSortedAndShowsTheStoredOneOnReturn) {
@@ -132,12 +134,12 @@ TEST_F(ConnectionPages, OdbcListsTheDefinedSourcesSortedAndShowsTheStoredOneOnRe
   Visit v = visitOdbc(sources, "dialog PARAM-ODBC\n" + set(ids::odbc::kDataSource, "Inventory") +
                                    click(ids::kNext));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(dataSources("", "[\"alerts\",\"Inventory\",\"Metrics\"]"))) << v.transcript;
-  EXPECT_FALSE(v.has("\"event\":\"message\""));
+  EXPECT_TRUE(showsDataSources(v, "", "[\"alerts\",\"Inventory\",\"Metrics\"]")) << v.transcript;
+  EXPECT_FALSE(hasEvent(v.transcript, {{"event", "message"}}));
   EXPECT_EQ(v.result, kPageNext);
   EXPECT_EQ(state.answers.odbcDsn, "Inventory");
   v = visitOdbc(sources, lookScript("PARAM-ODBC"));
-  EXPECT_TRUE(v.has(dataSources("Inventory", "[\"alerts\",\"Inventory\",\"Metrics\"]")));
+  EXPECT_TRUE(showsDataSources(v, "Inventory", "[\"alerts\",\"Inventory\",\"Metrics\"]"));
 }
 
 TEST_F(ConnectionPages, OdbcWithNoSourceDefinedListsNothingAndSaysNothing) {
@@ -145,7 +147,7 @@ TEST_F(ConnectionPages, OdbcWithNoSourceDefinedListsNothingAndSaysNothing) {
   os::DriverManagerSources sources;
   const Visit v = visitOdbc(sources, lookScript("PARAM-ODBC"));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(dataSources("", "[]")));
+  EXPECT_TRUE(showsDataSources(v, "", "[]"));
   EXPECT_EQ(v.count("\"event\":\"message\""), 1);  // the cancel question only
 }
 
@@ -166,8 +168,8 @@ TEST_F(ConnectionPages, AFailedListingIsToldAndATypedNameIsStillTaken) {
                                            set(ids::odbc::kDataSource, "QuorvelDB") +
                                            set(ids::logon::kUser, "") + click(ids::kNext));
     ASSERT_PAGE_RAN(v);
-    EXPECT_TRUE(v.has(warning(c.message)));
-    EXPECT_TRUE(v.has(dataSources("", "[]")));
+    EXPECT_TRUE(hasEvent(v.transcript, warning(c.message)));
+    EXPECT_TRUE(showsDataSources(v, "", "[]"));
     EXPECT_EQ(v.result, kPageNext);
     EXPECT_EQ(state.answers.odbcDsn, "QuorvelDB");
     // Server, database, user and password may all be empty.
@@ -180,7 +182,7 @@ TEST_F(ConnectionPages, OdbcNeedsADataSourceNameOnly) {
   Visit v =
       visitOdbc(sources, fillScript("PARAM-ODBC", {{ids::odbc::kServer, "DBSRV"}}, {"ok"}, false));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(warning(msg::kOdbcDsnMissing)));
+  EXPECT_TRUE(hasEvent(v.transcript, warning(msg::kOdbcDsnMissing)));
   EXPECT_EQ(state.answers.odbcServer, "");  // nothing after the refused name was read
   v = visitOdbc(sources,
                 "dialog PARAM-ODBC\n" + select(ids::odbc::kDataSource, 0) + click(ids::kBack));
@@ -199,9 +201,9 @@ TEST_F(ConnectionPages, TheAdministratorIsStartedByNameAndAFailureIsTold) {
                                   std::string(fails ? "answer ok\n" : "") + std::string(kLeave),
                               settings);
     ASSERT_PAGE_RAN(v);
-    EXPECT_TRUE(v.has("{\"event\":\"launch\",\"command\":\"ODBCAD32.EXE\",\"ok\":" +
-                      std::string(fails ? "false" : "true")));
-    EXPECT_EQ(v.has(warning(msg::kOdbcAdministratorFailed)), fails);
+    EXPECT_TRUE(
+        hasEvent(v.transcript, {{"event", "launch"}, {"command", "ODBCAD32.EXE"}, {"ok", !fails}}));
+    EXPECT_EQ(hasEvent(v.transcript, warning(msg::kOdbcAdministratorFailed)), fails);
   }
 }
 

@@ -18,19 +18,21 @@ namespace qv::wizard::test {
 
 using Visit = PageRun;
 
-// A warning or a question as the transcript writes it.
-inline std::string warning(std::string_view text) {
-  return messageEvent(text) + ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\"";
+// The members of a warning or a question message box, for hasEvent.
+inline Json warning(std::string_view text) {
+  return {{"event", "message"},
+          {"text", text},
+          {"title", "Quorvel Scripting Wizard"},
+          {"icon", "warning"}};
 }
-inline std::string question(std::string_view text, std::string_view answer) {
-  return messageEvent(text) +
-         ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"question\",\"buttons\":\"yesno\","
-         "\"answer\":\"" +
-         std::string(answer) + "\"";
+inline Json question(std::string_view text, std::string_view answer) {
+  return {{"event", "message"}, {"text", text},       {"title", "Quorvel Scripting Wizard"},
+          {"icon", "question"}, {"buttons", "yesno"}, {"answer", answer}};
 }
-// The entries of a page's list and the one selected (each page has one list).
-inline std::string listState(std::string_view itemsJson, int selected) {
-  return "\"items\":" + std::string(itemsJson) + ",\"selected\":" + std::to_string(selected);
+// The entries of a page's list, written as JSON, and the one selected (each
+// page has one list): members of its control, for hasControl.
+inline Json listState(std::string_view itemsJson, int selected) {
+  return {{"items", Json::parse(itemsJson)}, {"selected", selected}};
 }
 
 // Cancels the page for good: Escape, then Yes.

@@ -23,7 +23,7 @@ TEST_F(MailPages, SmtpConnectionShowsPort25FirstAndTheEnteredValuesOnReturn) {
                                  {ids::smtp::kPort, "25"},
                                  {ids::smtp::kRecipient, ""},
                                  {ids::smtp::kSender, ""}}) {
-    EXPECT_TRUE(v.has(control(id, "edit", text))) << id;
+    EXPECT_TRUE(hasControl(v.transcript, id, "edit", text)) << id;
   }
   v = visit(kSmtp, fillScript(kSmtp, {{ids::smtp::kServer, "mail.corp.example"},
                                       {ids::smtp::kPort, "2525"},
@@ -32,10 +32,10 @@ TEST_F(MailPages, SmtpConnectionShowsPort25FirstAndTheEnteredValuesOnReturn) {
   ASSERT_PAGE_RAN(v);
   EXPECT_EQ(v.result, kPageNext);
   v = visit(kSmtp, lookScript(kSmtp));
-  EXPECT_TRUE(v.has(control(ids::smtp::kServer, "edit", "mail.corp.example")));
-  EXPECT_TRUE(v.has(control(ids::smtp::kPort, "edit", "2525")));
-  EXPECT_TRUE(v.has(control(ids::smtp::kRecipient, "edit", "ops@corp.example")));
-  EXPECT_TRUE(v.has(control(ids::smtp::kSender, "edit", "quorvel@corp.example")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::smtp::kServer, "edit", "mail.corp.example"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::smtp::kPort, "edit", "2525"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::smtp::kRecipient, "edit", "ops@corp.example"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::smtp::kSender, "edit", "quorvel@corp.example"));
 }
 
 TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
@@ -43,7 +43,7 @@ TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
     const char* what;
     std::string server, port, recipient, sender;
     std::initializer_list<std::string_view> answers;
-    std::string shown;  // the message, or the question, that stops the page; empty: none
+    Json shown;  // the message, or the question, that stops the page; null: none
     bool ends;
     std::string storedRecipient;  // what the recipient field left in the store
   };
@@ -118,7 +118,7 @@ TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
        question(msg::kSenderFormatQuestion, "yes"),
        true,
        ok},
-      {"all in order", "mail", "25", ok, from, {}, "", true, ok},
+      {"all in order", "mail", "25", ok, from, {}, {}, true, ok},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,7 +133,7 @@ TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
     // Besides the cancel question that leaves a page that stays open.
     EXPECT_EQ(v.count("\"event\":\"message\""), (c.shown.empty() ? 0 : 1) + (c.ends ? 0 : 1));
     if (!c.shown.empty()) {
-      EXPECT_TRUE(v.has(c.shown));
+      EXPECT_TRUE(hasEvent(v.transcript, c.shown));
     }
     EXPECT_EQ(v.result, c.ends ? kPageNext : kPageQuit);
     EXPECT_EQ(state.answers.smtpServer, c.server);
@@ -144,7 +144,7 @@ TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
 TEST_F(MailPages, BackRunsTheSameChecks) {
   Visit v = visit(kSmtp, fillScript(kSmtp, {}, {"ok"}, false, ids::kBack));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(warning(msg::kSmtpServerMissing)));
+  EXPECT_TRUE(hasEvent(v.transcript, warning(msg::kSmtpServerMissing)));
   v = visit(kSmtp, fillScript(kSmtp,
                               {{ids::smtp::kServer, "m"},
                                {ids::smtp::kRecipient, "a@b"},
@@ -176,29 +176,29 @@ TEST_F(MailPages, SmtpUserRefusesAnEmptyUserThenAnEmptyPassword) {
                          ends));
     ASSERT_PAGE_RAN(v);
     if (!ends) {
-      EXPECT_TRUE(v.has(warning(c.refusal)));
+      EXPECT_TRUE(hasEvent(v.transcript, warning(c.refusal)));
     }
     EXPECT_EQ(state.answers.userId, c.user);
   }
   const Visit v = visit("PARAM-SMTPUSER", lookScript("PARAM-SMTPUSER"));
-  EXPECT_TRUE(v.has(control(ids::logon::kUser, "edit", "mailer")));
-  EXPECT_TRUE(v.has(control(ids::logon::kPassword, "edit", "secret")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::logon::kUser, "edit", "mailer"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::logon::kPassword, "edit", "secret"));
 }
 
 TEST_F(MailPages, SyslogShowsItsDefaultsUntilValuesAreStored) {
   Visit v = visit("PARAM-SYSLOG", lookScript("PARAM-SYSLOG"));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(control(ids::sys_log::kServer, "edit", "")));
-  EXPECT_TRUE(v.has(control(ids::sys_log::kPort, "edit", "514")));
-  EXPECT_TRUE(v.has(control(ids::sys_log::kSeverity, "edit", "1")));
-  EXPECT_TRUE(v.has(control(ids::sys_log::kFacility, "edit", "14")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sys_log::kServer, "edit", ""));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sys_log::kPort, "edit", "514"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sys_log::kSeverity, "edit", "1"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sys_log::kFacility, "edit", "14"));
   state.answers.syslogServer = "loghost";
   state.answers.syslogSeverity = 7;  // port and facility stay at 0: defaults shown
   v = visit("PARAM-SYSLOG", lookScript("PARAM-SYSLOG"));
-  EXPECT_TRUE(v.has(control(ids::sys_log::kServer, "edit", "loghost")));
-  EXPECT_TRUE(v.has(control(ids::sys_log::kPort, "edit", "514")));
-  EXPECT_TRUE(v.has(control(ids::sys_log::kSeverity, "edit", "7")));
-  EXPECT_TRUE(v.has(control(ids::sys_log::kFacility, "edit", "14")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sys_log::kServer, "edit", "loghost"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sys_log::kPort, "edit", "514"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sys_log::kSeverity, "edit", "7"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sys_log::kFacility, "edit", "14"));
 }
 
 TEST_F(MailPages, SyslogRefusesWhatDoesNotConvertToANumberOtherThan0) {
@@ -230,7 +230,7 @@ TEST_F(MailPages, SyslogRefusesWhatDoesNotConvertToANumberOtherThan0) {
                                          ends));
     ASSERT_PAGE_RAN(v);
     if (!ends) {
-      EXPECT_TRUE(v.has(warning(c.refusal)));
+      EXPECT_TRUE(hasEvent(v.transcript, warning(c.refusal)));
     }
     EXPECT_EQ(v.result, ends ? kPageNext : kPageQuit);
     if (ends) {
@@ -252,7 +252,7 @@ TEST_F(MailPages, EventLogStoresTheTypeOfTheEntryAndShowsItAgain) {
     SCOPED_TRACE(c.entry);
     state = WizardState{};
     Visit v = visit("PARAM-EVENTLOG", lookScript("PARAM-EVENTLOG"));
-    EXPECT_TRUE(v.has(listState(kItems, 0)));
+    EXPECT_TRUE(hasControl(v.transcript, ids::event_log::kType, listState(kItems, 0)));
     // An empty PC name is the local PC, and is accepted.
     v = visit("PARAM-EVENTLOG", "dialog PARAM-EVENTLOG\n" + select(ids::event_log::kType, c.entry) +
                                     click(ids::kNext));
@@ -261,7 +261,8 @@ TEST_F(MailPages, EventLogStoresTheTypeOfTheEntryAndShowsItAgain) {
     EXPECT_EQ(state.answers.eventType, c.stored);
     EXPECT_EQ(state.answers.eventLogPc, "");
     v = visit("PARAM-EVENTLOG", lookScript("PARAM-EVENTLOG"));
-    EXPECT_TRUE(v.has(listState(kItems, c.shownOnReturn)));
+    EXPECT_TRUE(
+        hasControl(v.transcript, ids::event_log::kType, listState(kItems, c.shownOnReturn)));
   }
 }
 

@@ -43,16 +43,16 @@ TEST_F(SmsPages, TheTemplatePathChoosesTheProviderDefaults) {
     state.templatePath = c.path;
     Visit v = visit("PARAM-SMS-HTTP1", lookScript("PARAM-SMS-HTTP1"));
     ASSERT_PAGE_RAN(v);
-    EXPECT_TRUE(v.has(control(ids::sms_http1::kServer, "edit", c.server)));
-    EXPECT_TRUE(v.has(control(ids::sms_http1::kPort, "edit", c.port)));
-    EXPECT_TRUE(v.has(listState(kMethods, c.method)));
+    EXPECT_TRUE(hasControl(v.transcript, ids::sms_http1::kServer, "edit", c.server));
+    EXPECT_TRUE(hasControl(v.transcript, ids::sms_http1::kPort, "edit", c.port));
+    EXPECT_TRUE(hasControl(v.transcript, ids::sms_http1::kMethod, listState(kMethods, c.method)));
     v = visit("PARAM-SMS-HTTP2", lookScript("PARAM-SMS-HTTP2"));
-    EXPECT_TRUE(v.has(control(ids::sms_http2::kUrl, "edit", c.url)));
-    EXPECT_TRUE(v.has(control(ids::sms_http2::kResultCode, "edit", "200")));
+    EXPECT_TRUE(hasControl(v.transcript, ids::sms_http2::kUrl, "edit", c.url));
+    EXPECT_TRUE(hasControl(v.transcript, ids::sms_http2::kResultCode, "edit", "200"));
     v = visit("PARAM-SMS-SMTP1", lookScript("PARAM-SMS-SMTP1"));
-    EXPECT_TRUE(v.has(control(ids::smtp::kRecipient, "edit", c.recipient)));
-    EXPECT_TRUE(v.has(control(ids::smtp::kPort, "edit", "25")));
-    EXPECT_TRUE(v.has(control(ids::smtp::kSender, "edit", "Quorvel@<YourDomain>")));
+    EXPECT_TRUE(hasControl(v.transcript, ids::smtp::kRecipient, "edit", c.recipient));
+    EXPECT_TRUE(hasControl(v.transcript, ids::smtp::kPort, "edit", "25"));
+    EXPECT_TRUE(hasControl(v.transcript, ids::smtp::kSender, "edit", "Quorvel@<YourDomain>"));
   }
 }
 
@@ -68,12 +68,12 @@ TEST_F(SmsPages, StoredGatewayValuesWinOverTheProviderDefaults) {
   EXPECT_EQ(state.answers.smsHttpMethod, "GET");
   EXPECT_EQ(state.answers.smsHttpPort, 8080);
   v = visit("PARAM-SMS-HTTP1", lookScript("PARAM-SMS-HTTP1"));
-  EXPECT_TRUE(v.has(listState(kMethods, 0)));
-  EXPECT_TRUE(v.has(control(ids::sms_http1::kPhone, "edit", "447700900123")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sms_http1::kMethod, listState(kMethods, 0)));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sms_http1::kPhone, "edit", "447700900123"));
   // The method is matched without regard to case.
   state.answers.smsHttpMethod = "post";
   v = visit("PARAM-SMS-HTTP1", lookScript("PARAM-SMS-HTTP1"));
-  EXPECT_TRUE(v.has(listState(kMethods, 1)));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sms_http1::kMethod, listState(kMethods, 1)));
 }
 
 TEST_F(SmsPages, HttpGatewayChecksInOrder) {
@@ -102,7 +102,7 @@ TEST_F(SmsPages, HttpGatewayChecksInOrder) {
                                                         ends ? Answers{} : Answers{"ok"}, ends));
     ASSERT_PAGE_RAN(v);
     if (!ends) {
-      EXPECT_TRUE(v.has(warning(c.refusal)));
+      EXPECT_TRUE(hasEvent(v.transcript, warning(c.refusal)));
     }
     EXPECT_EQ(v.result, ends ? kPageNext : kPageQuit);
     EXPECT_EQ(state.answers.smsHttpServer, c.server);
@@ -129,13 +129,13 @@ TEST_F(SmsPages, SmtpAccountAsksForPhoneUserAndPasswordLikeTheHttpGateway) {
                                                         ends ? Answers{} : Answers{"ok"}, ends));
     ASSERT_PAGE_RAN(v);
     if (!ends) {
-      EXPECT_TRUE(v.has(warning(c.refusal)));
+      EXPECT_TRUE(hasEvent(v.transcript, warning(c.refusal)));
     }
     EXPECT_EQ(state.answers.phoneNumber, c.phone);
   }
   const Visit v = visit("PARAM-SMS-SMTP2", lookScript("PARAM-SMS-SMTP2"));
-  EXPECT_TRUE(v.has(control(ids::sms_http1::kPhone, "edit", "1")));
-  EXPECT_TRUE(v.has(control(ids::logon::kUser, "edit", "u")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sms_http1::kPhone, "edit", "1"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::logon::kUser, "edit", "u"));
 }
 
 TEST_F(SmsPages, HttpRequestNeedsUrlAndResultCodeButNotTheTexts) {
@@ -158,7 +158,7 @@ TEST_F(SmsPages, HttpRequestNeedsUrlAndResultCodeButNotTheTexts) {
                          ends ? Answers{} : Answers{"ok"}, ends));
     ASSERT_PAGE_RAN(v);
     if (!ends) {
-      EXPECT_TRUE(v.has(warning(c.refusal)));
+      EXPECT_TRUE(hasEvent(v.transcript, warning(c.refusal)));
     }
     EXPECT_EQ(state.answers.smsHttpUrl, c.url);
   }
@@ -166,9 +166,9 @@ TEST_F(SmsPages, HttpRequestNeedsUrlAndResultCodeButNotTheTexts) {
   EXPECT_EQ(state.answers.smsHttpSuccessText, "");
   state.answers.smsHttpSuccessText = "OK:";
   const Visit v = visit("PARAM-SMS-HTTP2", lookScript("PARAM-SMS-HTTP2"));
-  EXPECT_TRUE(v.has(control(ids::sms_http2::kUrl, "edit", "http://gw/send")));
-  EXPECT_TRUE(v.has(control(ids::sms_http2::kResultCode, "edit", "202")));
-  EXPECT_TRUE(v.has(control(ids::sms_http2::kSuccessText, "edit", "OK:")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sms_http2::kUrl, "edit", "http://gw/send"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sms_http2::kResultCode, "edit", "202"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sms_http2::kSuccessText, "edit", "OK:"));
 }
 
 TEST_F(SmsPages, SmtpGatewayChecksTheSenderBeforeTheRecipient) {
@@ -176,7 +176,7 @@ TEST_F(SmsPages, SmtpGatewayChecksTheSenderBeforeTheRecipient) {
     const char* what;
     std::string sender, recipient;
     Answers answers;
-    std::string shown;
+    Json shown;  // the message box that stops the page; null: none
     bool ends;
   };
   const std::string gw = "gateway@sms.clickatell.example";
@@ -208,7 +208,7 @@ TEST_F(SmsPages, SmtpGatewayChecksTheSenderBeforeTheRecipient) {
        question(msg::kRecipientFormatQuestion, "yes"),
        true},
       // Only the sender is looked at for the placeholder word.
-      {"recipient with the word", "alerts@corp.example", "sms@YourDomain.example", {}, "", true},
+      {"recipient with the word", "alerts@corp.example", "sms@YourDomain.example", {}, {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -221,15 +221,15 @@ TEST_F(SmsPages, SmtpGatewayChecksTheSenderBeforeTheRecipient) {
                                             c.answers, c.ends));
     ASSERT_PAGE_RAN(v);
     if (!c.shown.empty()) {
-      EXPECT_TRUE(v.has(c.shown));
+      EXPECT_TRUE(hasEvent(v.transcript, c.shown));
     }
     EXPECT_EQ(v.result, c.ends ? kPageNext : kPageQuit);
     EXPECT_EQ(state.answers.senderAddress, c.sender);
   }
   const Visit v = visit("PARAM-SMS-SMTP1", lookScript("PARAM-SMS-SMTP1"));
-  EXPECT_TRUE(v.has(control(ids::smtp::kSmsServer, "edit", "mail.corp.example")));
-  EXPECT_TRUE(v.has(control(ids::smtp::kSender, "edit", "alerts@corp.example")));
-  EXPECT_TRUE(v.has(control(ids::smtp::kRecipient, "edit", "sms@YourDomain.example")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::smtp::kSmsServer, "edit", "mail.corp.example"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::smtp::kSender, "edit", "alerts@corp.example"));
+  EXPECT_TRUE(hasControl(v.transcript, ids::smtp::kRecipient, "edit", "sms@YourDomain.example"));
 }
 
 TEST_F(SmsPages, ApiIdIsRequiredAndTheLabelsAreTheResourceTexts) {
@@ -237,13 +237,13 @@ TEST_F(SmsPages, ApiIdIsRequiredAndTheLabelsAreTheResourceTexts) {
   param.setHelp("Help of the tag.");
   Visit v = visit("PARAM-SMS-API", fillScript("PARAM-SMS-API", {}, {"ok"}, false));
   ASSERT_PAGE_RAN(v);
-  EXPECT_TRUE(v.has(warning(msg::kSmsApiIdMissing)));
-  EXPECT_TRUE(v.has(control(ids::kQuestion, "static", "Please enter your API ID ...")));
-  EXPECT_FALSE(v.has("Help of the tag."));
+  EXPECT_TRUE(hasEvent(v.transcript, warning(msg::kSmsApiIdMissing)));
+  EXPECT_TRUE(hasControl(v.transcript, ids::kQuestion, "static", "Please enter your API ID ..."));
+  EXPECT_FALSE(hasControl(transcriptEvents(v.transcript), {{"text", "Help of the tag."}}));
   v = visit("PARAM-SMS-API", fillScript("PARAM-SMS-API", {{ids::sms_api::kApiId, "3412345"}}));
   EXPECT_EQ(state.answers.smsApiId, "3412345");
   v = visit("PARAM-SMS-API", lookScript("PARAM-SMS-API"));
-  EXPECT_TRUE(v.has(control(ids::sms_api::kApiId, "edit", "3412345")));
+  EXPECT_TRUE(hasControl(v.transcript, ids::sms_api::kApiId, "edit", "3412345"));
 }
 
 }  // namespace

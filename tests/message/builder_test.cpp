@@ -59,8 +59,11 @@ TEST(Builder, ListShowsThePromptAndEveryEntryButTheEnd) {
   EXPECT_EQ(items[58],
             "Insert the SQL Process ID of the process/connection that is blocking other processes");
   for (const std::string& item : items) EXPECT_NE(item, "END");
-  EXPECT_TRUE(run.has("\"selected\":0"));
-  EXPECT_TRUE(run.has("\"title\":\"Quorvel Scripting Wizard - Expression Builder\""));
+  EXPECT_TRUE(hasControl(run.transcript, ids::builder::kCatalogue, {{"selected", 0}}));
+  EXPECT_TRUE(
+      hasEvent(run.transcript, {{"event", "open"},
+                                {"dialog", "MSG-BUILDER"},
+                                {"title", "Quorvel Scripting Wizard - Expression Builder"}}));
 }
 
 TEST(Builder, PromptLineAndHeadingsCannotBeInserted) {
@@ -72,9 +75,9 @@ TEST(Builder, PromptLineAndHeadingsCannotBeInserted) {
         request, "dialog MSG-BUILDER\n" + select(ids::builder::kCatalogue, position) +
                      click(ids::builder::kInsert) + "answer ok\n" + click(ids::builder::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(messageEvent(kSelectValid) +
-                        ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""));
-    EXPECT_FALSE(run.has("{\"event\":\"clipboard\""));
+    EXPECT_TRUE(hasMessage(run.transcript, kSelectValid,
+                           {{"title", "Quorvel Scripting Wizard"}, {"icon", "warning"}}));
+    EXPECT_FALSE(hasEvent(run.transcript, {{"event", "clipboard"}}));
     EXPECT_EQ(request.text, "Keep me");
   }
 }
@@ -142,10 +145,12 @@ TEST(Builder, DefaultTextAsksBeforeOverwritingAText) {
     if (!c.answer.empty()) script += "answer " + std::string(c.answer) + "\n";
     const PageRun run = runBuilder(request, script + click(ids::builder::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(ids::builder::kDefaultText, "edit", "Default words")));
-    EXPECT_EQ(run.has(messageEvent(kOverwrite) + ",\"title\":\"Quorvel Scripting Wizard\","
-                                                 "\"icon\":\"question\",\"buttons\":\"yesno\""),
-              !c.answer.empty());
+    EXPECT_TRUE(hasControl(run.transcript, ids::builder::kDefaultText, "edit", "Default words"));
+    EXPECT_EQ(
+        hasMessage(
+            run.transcript, kOverwrite,
+            {{"title", "Quorvel Scripting Wizard"}, {"icon", "question"}, {"buttons", "yesno"}}),
+        !c.answer.empty());
     EXPECT_EQ(request.text, c.result);
   }
 }
@@ -159,8 +164,8 @@ TEST(Builder, UseDefaultTextIsDisabledWithoutADefault) {
     BuilderRequest request = makeBuilderRequest(c.defaultText, "");
     const PageRun run = runBuilder(request, "dialog MSG-BUILDER\n" + click(ids::builder::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(ids::builder::kUseDefault, "button", "Use default text") +
-                        ",\"enabled\":" + (c.enabled ? "true" : "false")))
+    EXPECT_TRUE(hasControl(run.transcript, ids::builder::kUseDefault, "button", "Use default text",
+                           {{"enabled", c.enabled}}))
         << run.transcript;
   }
 }
@@ -212,7 +217,7 @@ TEST(BuilderOnThePage, OkReplacesTheFieldAndCancelOrAnEmptyTextLeavesIt) {
                                   click(ids::message::kTextBuilder) + "dialog MSG-BUILDER\n" +
                                   c.builderActions + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(ids::builder::kText, "edit", "Original")));
+    EXPECT_TRUE(hasControl(run.transcript, ids::builder::kText, "edit", "Original"));
     EXPECT_EQ(state.answers.messageText, c.stored);
   }
 }
@@ -238,7 +243,7 @@ TEST(BuilderOnThePage, EachFieldsBuilderOffersItsOwnDefault) {
         runMessagePage(state, "dialog PARAM-MESSAGE\n" + click(c.button) + "dialog MSG-BUILDER\n" +
                                   click(ids::builder::kOk) + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(ids::builder::kDefaultText, "edit", c.defaultText)))
+    EXPECT_TRUE(hasControl(run.transcript, ids::builder::kDefaultText, "edit", c.defaultText))
         << run.transcript;
   }
 }
@@ -260,7 +265,7 @@ TEST(BuilderOnThePage, TextBeyond4999BytesIsCutOnOkAndKeptOnCancel) {
                    click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript.substr(0, 2000);
     // The builder is handed the first 4,999 bytes.
-    EXPECT_TRUE(run.has(control(ids::builder::kText, "edit", std::string(4999, 'm')) + ","));
+    EXPECT_TRUE(hasControl(run.transcript, ids::builder::kText, "edit", std::string(4999, 'm')));
     EXPECT_EQ(state.answers.messageText, std::string(c.stored, 'm'));
   }
 }

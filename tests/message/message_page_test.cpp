@@ -25,15 +25,18 @@ TEST(MessagePage, ShowsItsPromptsAndFootnote) {
   WizardState state;
   const PageRun run = runMessagePage(state, "dialog PARAM-MESSAGE\n" + std::string(kCancelPage));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_TRUE(run.has(control(ids::message::kTitlePrompt, "static",
-                              "Please enter the text that will be sent as the title of the alert "
-                              "(in e-mails etc.) * ... ")));
-  EXPECT_TRUE(run.has(control(ids::message::kTextPrompt, "static",
-                              "Please enter the message text that will be sent or logged * ... ")));
-  EXPECT_TRUE(run.has(control(ids::message::kFootnote, "static",
-                              "* Place-markers can be used to include alert-specific details.    "
-                              "    For help, see product documentation.")));
-  EXPECT_TRUE(run.has("\"title\":\"Quorvel Scripting Wizard - Information Required\""));
+  EXPECT_TRUE(hasControl(run.transcript, ids::message::kTitlePrompt, "static",
+                         "Please enter the text that will be sent as the title of the alert "
+                         "(in e-mails etc.) * ... "));
+  EXPECT_TRUE(hasControl(run.transcript, ids::message::kTextPrompt, "static",
+                         "Please enter the message text that will be sent or logged * ... "));
+  EXPECT_TRUE(hasControl(run.transcript, ids::message::kFootnote, "static",
+                         "* Place-markers can be used to include alert-specific details.    "
+                         "    For help, see product documentation."));
+  EXPECT_TRUE(
+      hasEvent(run.transcript, {{"event", "open"},
+                                {"dialog", "PARAM-MESSAGE"},
+                                {"title", "Quorvel Scripting Wizard - Information Required"}}));
   EXPECT_EQ(run.result, kPageQuit);
 }
 
@@ -57,8 +60,8 @@ TEST(MessagePage, OpensWithTheDefaultsAndTheSmsTextForGatewayTemplates) {
     state.templatePath = std::string(c.templatePath);
     const PageRun run = runMessagePage(state, "dialog PARAM-MESSAGE\n" + std::string(kCancelPage));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(ids::message::kTitle, "edit", kDefaultTitle)));
-    EXPECT_TRUE(run.has(control(ids::message::kText, "edit", c.text)));
+    EXPECT_TRUE(hasControl(run.transcript, ids::message::kTitle, "edit", kDefaultTitle));
+    EXPECT_TRUE(hasControl(run.transcript, ids::message::kText, "edit", c.text));
     EXPECT_EQ(isSmsGatewayTemplate(c.templatePath), c.text == kSmsText);
   }
 }
@@ -78,8 +81,8 @@ TEST(MessagePage, StoredValuesWinOverTheDefaultsOneByOne) {
     state.answers.messageText = c.text;
     const PageRun run = runMessagePage(state, "dialog PARAM-MESSAGE\n" + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(ids::message::kTitle, "edit", c.shownTitle)));
-    EXPECT_TRUE(run.has(control(ids::message::kText, "edit", c.shownText)));
+    EXPECT_TRUE(hasControl(run.transcript, ids::message::kTitle, "edit", c.shownTitle));
+    EXPECT_TRUE(hasControl(run.transcript, ids::message::kText, "edit", c.shownText));
     // Next stores what the fields show.
     EXPECT_EQ(state.answers.messageTitle, c.shownTitle);
     EXPECT_EQ(state.answers.messageText, c.shownText);
@@ -148,8 +151,8 @@ TEST(MessagePage, BackIsDisabledOnTheFirstPage) {
     const PageRun run =
         runMessagePage(state, "dialog PARAM-MESSAGE\n" + std::string(kCancelPage), ordinal);
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(ids::kBack, "button", "<- Back") +
-                        ",\"enabled\":" + (ordinal == 1 ? "false" : "true")));
+    EXPECT_TRUE(
+        hasControl(run.transcript, ids::kBack, "button", "<- Back", {{"enabled", ordinal != 1}}));
   }
 }
 

@@ -10,15 +10,11 @@ namespace {
 
 constexpr std::string_view kCancel = "key escape\nanswer yes\n";
 
-std::string items(std::initializer_list<std::string_view> entries, int selected) {
-  std::string s = "\"items\":[";
-  bool first = true;
-  for (std::string_view e : entries) {
-    if (!first) s += ',';
-    s += json(e);
-    first = false;
-  }
-  return s + "],\"selected\":" + std::to_string(selected);
+// The members of a list control that shows these entries, one selected.
+Json items(std::initializer_list<std::string_view> entries, int selected) {
+  Json list = Json::array();
+  for (std::string_view e : entries) list.push_back(e);
+  return {{"items", list}, {"selected", selected}};
 }
 
 TEST(ListPages, ChoosingAndTypingStoreWhatTheScriptReceives) {
@@ -62,7 +58,7 @@ TEST(ListPages, NothingChosenOrTypedIsRefused) {
                 "dialog " + c.dialog + "\n" + c.action + click(ids::kBack) + "answer ok\n" +
                     select(ids::kListChoice, 0) + click(ids::kBack));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(messageEvent(texts::kInformationMissing)));
+    EXPECT_TRUE(hasMessage(run.transcript, texts::kInformationMissing));
     EXPECT_EQ(run.result, kPageBack);
   }
 }
@@ -71,7 +67,7 @@ TEST(ListPages, ListsTheLabelsUpToTheFirstEmptyOne) {
   TemplateParam p = listParam("A,B,,C", "1,2,,3", true);
   const PageRun run =
       runPage("PARAM-LIST-NOEDIT", p, "dialog PARAM-LIST-NOEDIT\n" + std::string(kCancel));
-  EXPECT_TRUE(run.has(items({"A", "B"}, 0))) << run.transcript;
+  EXPECT_TRUE(hasControl(run.transcript, ids::kListChoice, items({"A", "B"}, 0))) << run.transcript;
 }
 
 TEST(ListPages, OnlyTheNoEditPageShowsTheEarlierChoice) {
@@ -79,14 +75,16 @@ TEST(ListPages, OnlyTheNoEditPageShowsTheEarlierChoice) {
   TemplateParam typed = listParam("Red,Green", "1,2", false);
   typed.setAnswer("Blue");
   PageRun run = runPage("PARAM-LIST", typed, "dialog PARAM-LIST\n" + std::string(kCancel));
-  EXPECT_TRUE(run.has(control(ids::kListChoice, "combo", "Red") +
-                      ",\"enabled\":true,\"visible\":true," + items({"Red", "Green"}, 0)))
+  Json shown = items({"Red", "Green"}, 0);
+  shown.update({{"enabled", true}, {"visible", true}});
+  EXPECT_TRUE(hasControl(run.transcript, ids::kListChoice, "combo", "Red", shown))
       << run.transcript;
 
   TemplateParam chosen = listParam("Red,Green", "1,2", true);
   chosen.selection = 1;
   run = runPage("PARAM-LIST-NOEDIT", chosen, "dialog PARAM-LIST-NOEDIT\n" + std::string(kCancel));
-  EXPECT_TRUE(run.has(items({"Red", "Green"}, 1))) << run.transcript;
+  EXPECT_TRUE(hasControl(run.transcript, ids::kListChoice, items({"Red", "Green"}, 1)))
+      << run.transcript;
 }
 
 TEST(OptionPage, ChecksTheFirstOptionUntilTheSecondWasChosen) {
@@ -109,12 +107,10 @@ TEST(OptionPage, ChecksTheFirstOptionUntilTheSecondWasChosen) {
     const PageRun run =
         runPage("PARAM-2OPTION", p, "dialog PARAM-2OPTION\n" + std::string(kCancel));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    const std::string first = c.firstChecked ? "true" : "false";
-    const std::string second = c.firstChecked ? "false" : "true";
-    EXPECT_TRUE(run.has(control(ids::kOption1, "radio", "Yes") +
-                        ",\"enabled\":true,\"visible\":true,\"checked\":" + first));
-    EXPECT_TRUE(run.has(control(ids::kOption2, "radio", "No") +
-                        ",\"enabled\":true,\"visible\":true,\"checked\":" + second));
+    EXPECT_TRUE(hasControl(run.transcript, ids::kOption1, "radio", "Yes",
+                           {{"enabled", true}, {"visible", true}, {"checked", c.firstChecked}}));
+    EXPECT_TRUE(hasControl(run.transcript, ids::kOption2, "radio", "No",
+                           {{"enabled", true}, {"visible", true}, {"checked", !c.firstChecked}}));
   }
 }
 

@@ -25,9 +25,9 @@ TEST(TextPage, EmptyAnswerIsRefusedOnNextAndOnBack) {
                                set(ids::kTextAnswer, "x") + click(button);
     const PageRun run = runPage(kDialog, p, script);
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(
-        run.has(messageEvent(texts::kInformationMissing) +
-                ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\",\"buttons\":\"ok\""));
+    EXPECT_TRUE(hasMessage(
+        run.transcript, texts::kInformationMissing,
+        {{"title", "Quorvel Scripting Wizard"}, {"icon", "warning"}, {"buttons", "ok"}}));
     EXPECT_EQ(run.result, button == ids::kNext ? kPageNext : kPageBack);
     EXPECT_EQ(p.answer(), "x");
   }
@@ -46,7 +46,7 @@ TEST(TextPage, NumericOnlyTakesWhatAtolConvertsAndZeroItself) {
     p.numericOnly = 1;
     const PageRun run = runPage(kDialog, p, enterScript(c.value, !c.accepted));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_EQ(run.has(messageEvent(texts::kNotNumeric)), !c.accepted);
+    EXPECT_EQ(hasMessage(run.transcript, texts::kNotNumeric), !c.accepted);
     EXPECT_EQ(run.result, c.accepted ? kPageNext : kPageQuit);
     if (c.accepted) {
       EXPECT_EQ(p.answer(), std::string(c.value));
@@ -74,9 +74,10 @@ TEST(TextPage, MaxLengthLimitsTheAnswerAndNamesTheLimit) {
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_EQ(run.result, c.accepted ? kPageNext : kPageQuit);
     if (!c.accepted) {
-      EXPECT_TRUE(run.has(messageEvent(
-          "The entered value is too long. The maximum length of the entered value is 5 "
-          "character(s) ...")));
+      EXPECT_TRUE(
+          hasMessage(run.transcript,
+                     "The entered value is too long. The maximum length of the entered value is 5 "
+                     "character(s) ..."));
     }
   }
 }
@@ -103,7 +104,7 @@ TEST(TextPage, ShowsTheStoredAnswerElseTheDefaultElseNothing) {
     p.setAnswer(c.answer);
     const PageRun run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(ids::kTextAnswer, "edit", c.shown))) << run.transcript;
+    EXPECT_TRUE(hasControl(run.transcript, ids::kTextAnswer, "edit", c.shown)) << run.transcript;
   }
 }
 
@@ -111,11 +112,11 @@ TEST(TextPage, ShowsQuestionAndHelpAndAnEmptyHelpWithoutOne) {
   TemplateParam p = textParam();
   p.setHelp("Some help.");
   PageRun run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
-  EXPECT_TRUE(run.has(control(ids::kQuestion, "static", "What is the value ...")));
-  EXPECT_TRUE(run.has(control(ids::kHelp, "static", "Some help.")));
+  EXPECT_TRUE(hasControl(run.transcript, ids::kQuestion, "static", "What is the value ..."));
+  EXPECT_TRUE(hasControl(run.transcript, ids::kHelp, "static", "Some help."));
   p.setHelp(std::nullopt);
   run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
-  EXPECT_TRUE(run.has(control(ids::kHelp, "static", "")));
+  EXPECT_TRUE(hasControl(run.transcript, ids::kHelp, "static", ""));
 }
 
 TEST(TextPage, BackIsDisabledOnlyOnTheFirstPage) {
@@ -123,8 +124,8 @@ TEST(TextPage, BackIsDisabledOnlyOnTheFirstPage) {
     SCOPED_TRACE(ordinal);
     TemplateParam p = textParam(ordinal);
     const PageRun run = runPage(kDialog, p, "dialog PARAM-TEXT\nkey escape\nanswer yes\n");
-    EXPECT_TRUE(run.has(control(ids::kBack, "button", "<- Back") +
-                        ",\"enabled\":" + (ordinal == 1 ? "false" : "true")));
+    EXPECT_TRUE(
+        hasControl(run.transcript, ids::kBack, "button", "<- Back", {{"enabled", ordinal != 1}}));
   }
 }
 
@@ -135,10 +136,13 @@ TEST(TextPage, CancelAsksAndNoKeepsTheEntries) {
               "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "abc") + click(ids::kCancel) +
                   "answer no\nkey escape\nanswer no\ndump\nkey enter\n");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_TRUE(run.has(messageEvent(texts::kCancelQuestion) +
-                      ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"question\",\"buttons\":"
-                      "\"yesno\",\"answer\":\"no\""));
-  EXPECT_TRUE(run.has("{\"event\":\"dump\"") && run.has(control(ids::kTextAnswer, "edit", "abc")));
+  EXPECT_TRUE(hasMessage(run.transcript, texts::kCancelQuestion,
+                         {{"title", "Quorvel Scripting Wizard"},
+                          {"icon", "question"},
+                          {"buttons", "yesno"},
+                          {"answer", "no"}}));
+  EXPECT_TRUE(hasControl(eventsNamed(run.transcript, "dump"),
+                         {{"id", ids::kTextAnswer}, {"kind", "edit"}, {"text", "abc"}}));
   EXPECT_EQ(run.result, kPageNext);  // Enter presses "Next ->"
   EXPECT_EQ(p.answer(), "abc");
 }

@@ -91,7 +91,7 @@ TEST(FilePages, OpeningShowsAnswerGeneratedNameOrDefault) {
     const PageRun run = runPage(
         c.page.dialog, p, "dialog " + std::string(c.page.dialog) + "\n" + std::string(kCancelPage));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(control(c.page.field, "edit", c.shown))) << run.transcript;
+    EXPECT_TRUE(hasControl(run.transcript, c.page.field, "edit", c.shown)) << run.transcript;
     EXPECT_EQ(run.result, kPageQuit);
     EXPECT_EQ(p.answer(), c.answer);  // Cancel stores nothing
   }
@@ -129,19 +129,19 @@ TEST(FilePages, QuestionAndHelpReplaceTheResourceTextsButRunKeepsItsQuestion) {
     TemplateParam bare = pathParam(c.page);
     const PageRun plain = runPage(c.page.dialog, bare, open);
     ASSERT_EQ(plain.exitCode, 0) << plain.transcript;
-    EXPECT_TRUE(plain.has(control(ids::kQuestion, "static", c.resourceQuestion)))
+    EXPECT_TRUE(hasControl(plain.transcript, ids::kQuestion, "static", c.resourceQuestion))
         << plain.transcript;
-    EXPECT_TRUE(plain.has(control(ids::kHelp, "static", c.resourceHelp))) << plain.transcript;
+    EXPECT_TRUE(hasControl(plain.transcript, ids::kHelp, "static", c.resourceHelp))
+        << plain.transcript;
 
     TemplateParam asked = pathParam(c.page);
     asked.setQuestion("Where should it go ...");
     asked.setHelp("Our own help.");
     const PageRun custom = runPage(c.page.dialog, asked, open);
     ASSERT_EQ(custom.exitCode, 0) << custom.transcript;
-    EXPECT_TRUE(
-        custom.has(control(ids::kQuestion, "static",
-                           c.keepsQuestion ? c.resourceQuestion : "Where should it go ...")));
-    EXPECT_TRUE(custom.has(control(ids::kHelp, "static", "Our own help.")));
+    EXPECT_TRUE(hasControl(custom.transcript, ids::kQuestion, "static",
+                           c.keepsQuestion ? c.resourceQuestion : "Where should it go ..."));
+    EXPECT_TRUE(hasControl(custom.transcript, ids::kHelp, "static", "Our own help."));
   }
 }
 
@@ -150,15 +150,16 @@ TEST(FilePages, RunKeepsItsNoteAndExampleLines) {
   p.setHelp("Our own help.");
   const PageRun run = runPage("PARAM-RUN", p, "dialog PARAM-RUN\n" + std::string(kCancelPage));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_TRUE(run.has(control(ids::run::kNoteIcon, "icon", "134")));
-  EXPECT_TRUE(run.has(control(ids::run::kNote, "static",
-                              "The path entered must be relative to && accessible from the "
-                              "server running the script. ")));
-  EXPECT_TRUE(run.has(control(ids::run::kExample1, "static", "- C:\\MyDirectory\\MyEXE.exe")));
+  EXPECT_TRUE(hasControl(run.transcript, ids::run::kNoteIcon, "icon", "134"));
+  EXPECT_TRUE(hasControl(run.transcript, ids::run::kNote, "static",
+                         "The path entered must be relative to && accessible from the "
+                         "server running the script. "));
   EXPECT_TRUE(
-      run.has(control(ids::run::kExample2, "static", "- CMD /c \"C:\\MyDirectory\\MyEXE.exe\"")));
-  EXPECT_TRUE(run.has(control(ids::run::kExample3, "static",
-                              "- \"C:\\MyDirectory\\MyEXE.exe\" \"Param1\" \"Param2\"")));
+      hasControl(run.transcript, ids::run::kExample1, "static", "- C:\\MyDirectory\\MyEXE.exe"));
+  EXPECT_TRUE(hasControl(run.transcript, ids::run::kExample2, "static",
+                         "- CMD /c \"C:\\MyDirectory\\MyEXE.exe\""));
+  EXPECT_TRUE(hasControl(run.transcript, ids::run::kExample3, "static",
+                         "- \"C:\\MyDirectory\\MyEXE.exe\" \"Param1\" \"Param2\""));
 }
 
 TEST(FilePages, EmptyFieldIsRefusedOnNextAndBackWithThePagesOwnMessage) {
@@ -173,8 +174,8 @@ TEST(FilePages, EmptyFieldIsRefusedOnNextAndBackWithThePagesOwnMessage) {
                                  " C:\\Data\nclick " + std::to_string(button) + "\n";
       const PageRun run = runPage(page.dialog, p, script);
       ASSERT_EQ(run.exitCode, 0) << run.transcript;
-      EXPECT_TRUE(run.has(messageEvent(page.emptyMessage) +
-                          ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""));
+      EXPECT_TRUE(hasMessage(run.transcript, page.emptyMessage,
+                             {{"title", "Quorvel Scripting Wizard"}, {"icon", "warning"}}));
       EXPECT_EQ(run.result, button == ids::kNext ? kPageNext : kPageBack);
       EXPECT_EQ(p.answer(), "C:\\Data");
     }
@@ -189,7 +190,7 @@ TEST(FilePages, GeneratedNameMustHaveItsPlaceholderReplaced) {
               "dialog PARAM-FILE\n" + click(ids::kNext) + "answer ok\n" +
                   set(ids::kFilePath, "C:\\Logs\\QVL-1000000.tmp") + click(ids::kNext));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_TRUE(run.has(messageEvent(kPlaceholderRefusal)));
+  EXPECT_TRUE(hasMessage(run.transcript, kPlaceholderRefusal));
   EXPECT_EQ(run.result, kPageNext);
   EXPECT_EQ(p.answer(), "C:\\Logs\\QVL-1000000.tmp");
 }
@@ -205,7 +206,7 @@ TEST(FilePages, PlaceholderInAnyCaseIsRefusedOnTheFilePageOnly) {
       if (refused) script += "answer ok\n" + std::string(kCancelPage);
       const PageRun run = runPage(page.dialog, p, script);
       ASSERT_EQ(run.exitCode, 0) << run.transcript;
-      EXPECT_EQ(run.has(messageEvent(kPlaceholderRefusal)), refused);
+      EXPECT_EQ(hasMessage(run.transcript, kPlaceholderRefusal), refused);
       EXPECT_EQ(run.result, refused ? kPageQuit : kPageNext);
       EXPECT_EQ(p.answer(), refused ? std::nullopt : std::optional<std::string>(text));
     }
@@ -236,9 +237,11 @@ TEST(FilePages, OpenFileDialogsFillTheFieldAndCancelKeepsIt) {
                     "file /srv/chosen.bin\n" + click(ids::kBrowse) +
                     "file cancel\nkey escape\nanswer no\n" + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_TRUE(run.has(std::string(c.fileEvent) + ",\"answer\":\"/srv/chosen.bin\"}"))
+    EXPECT_TRUE(hasEvent(
+        run.transcript, Json::parse(std::string(c.fileEvent) + ",\"answer\":\"/srv/chosen.bin\"}")))
         << run.transcript;
-    EXPECT_TRUE(run.has(std::string(c.fileEvent) + ",\"answer\":null}"));
+    EXPECT_TRUE(
+        hasEvent(run.transcript, Json::parse(std::string(c.fileEvent) + ",\"answer\":null}")));
     EXPECT_EQ(run.result, kPageNext);
     EXPECT_EQ(p.answer(), "/srv/chosen.bin");
   }
@@ -259,7 +262,8 @@ TEST(FilePages, FolderBrowserFillsTheDirectoryFieldAndCancelKeepsIt) {
                                     std::string(c.answer) + "\n" + click(ids::kNext));
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_TRUE(
-        run.has(R"({"event":"folder","title":"Please select the folder you wish to use ...")"));
+        hasEvent(run.transcript,
+                 {{"event", "folder"}, {"title", "Please select the folder you wish to use ..."}}));
     EXPECT_EQ(p.answer(), std::string(c.stored));
   }
 }

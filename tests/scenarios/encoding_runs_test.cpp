@@ -11,6 +11,7 @@
 #include "platform/base/text.h"
 #include "tests/scenarios/wizard_run.h"
 #include "wizard/core/wizard_texts.h"
+#include "wizard/res/dialogs/control_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -90,8 +91,8 @@ TEST_F(EncodingRuns, TypedTextReachesTheScriptAsSingleWindows1252Bytes) {
     EXPECT_RUN_EXIT(run, 0);
     EXPECT_EQ(run.target, "x = \"" + std::string(c.written) + "\"\r\n");
     // The transcript shows what the field holds, back in UTF-8.
-    EXPECT_TRUE(run.has("\"id\":1006,\"kind\":\"edit\",\"text\":" +
-                        json(std::string_view(c.typed) == "fertig ✓" ? "fertig ?" : c.typed)));
+    EXPECT_TRUE(hasControl(run.transcript(), ids::kTextAnswer, "edit",
+                           std::string_view(c.typed) == "fertig ✓" ? "fertig ?" : c.typed));
   }
 }
 
@@ -119,7 +120,7 @@ TEST_F(EncodingRuns, MaxLengthCountsTheBytesOfTheRunsEncoding) {
     std::filesystem::remove(h.path("out.vbs"));
     const WizardRun run = h.run(script + std::string(kEnd), {h.path("out.vbs")});
     EXPECT_RUN_EXIT(run, 0);
-    EXPECT_EQ(run.has(messageEvent(formatText(texts::kTooLongFormat, 4))), !c.accepted);
+    EXPECT_EQ(hasMessage(run.transcript(), formatText(texts::kTooLongFormat, 4)), !c.accepted);
   }
 }
 
@@ -142,7 +143,7 @@ TEST_F(EncodingRuns, AUtf8TemplateKeepsUtf8AndItsByteOrderMark) {
       expected.insert(at, "\r");
     }
     EXPECT_EQ(run.target, expected);
-    EXPECT_TRUE(run.has(control(1043, "static", "Grüß")));
+    EXPECT_TRUE(hasControl(run.transcript(), ids::kHelp, "static", "Grüß"));
   }
 }
 
@@ -167,7 +168,8 @@ TEST_F(EncodingRuns, FileNamesWithUmlautsNameTheRightFiles) {
   EXPECT_FALSE(
       std::filesystem::exists(h.path("Pr\xFC"
                                      "fung.vbs")));
-  EXPECT_TRUE(run.has("\"answer\":" + json("C:\\Protokolle\\Größe.log")));
+  EXPECT_TRUE(
+      hasEvent(run.transcript(), {{"event", "file"}, {"answer", "C:\\Protokolle\\Größe.log"}}));
 }
 
 TEST_F(EncodingRuns, TheSaveAsPageShowsAndChecksATargetWithAnUmlaut) {
@@ -180,9 +182,9 @@ TEST_F(EncodingRuns, TheSaveAsPageShowsAndChecksATargetWithAnUmlaut) {
             {}, "Müll.vbs");
   EXPECT_RUN_EXIT(run, 0);
   // The overwrite question found the existing file through the chooser's name.
-  EXPECT_TRUE(run.has(messageEvent(texts::kOverwriteQuestion)));
+  EXPECT_TRUE(hasMessage(run.transcript(), texts::kOverwriteQuestion));
   EXPECT_EQ(run.target, "x = \"1\"\r\n");
-  EXPECT_TRUE(run.has(control(1035, "edit", existing)));
+  EXPECT_TRUE(hasControl(run.transcript(), ids::save_as::kPath, "edit", existing));
 }
 
 TEST_F(EncodingRuns, EditingAnExistingScriptReadsItInItsOwnEncoding) {
@@ -195,8 +197,12 @@ TEST_F(EncodingRuns, EditingAnExistingScriptReadsItInItsOwnEncoding) {
       "key escape\nclick 1\nclick 1\n",
       {target}, "alt.vbs");
   EXPECT_RUN_EXIT(run, 0);
-  EXPECT_TRUE(run.has("Prüft den Platz – in €.")) << run.transcript();
-  EXPECT_TRUE(run.has(control(1066, "edit", "0 - genügend")));
+  // The completion page shows the script read as Windows-1252.
+  EXPECT_TRUE(hasControl(run.transcript(), ids::complete::kScript, "edit",
+                         "'****\r\n' Prüft den Platz – in €.\r\n' WIZARD:RESULTS=0 - genügend\r\n"
+                         "'****\r\n"))
+      << run.transcript();
+  EXPECT_TRUE(hasControl(run.transcript(), ids::param_info::kResults, "edit", "0 - genügend"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/scenarios/wizard_run.h"
 #include "wizard/core/wizard_texts.h"
 #include "wizard/engine/messages.h"
+#include "wizard/res/dialogs/control_ids.h"
 
 namespace qv::wizard::test {
 namespace {
@@ -54,10 +55,12 @@ TEST_F(ReliabilityRuns, SaveAsRefusesTheTemplateByAnyNameAndKeepsThePage) {
               "\nclick 1010\nanswer ok\ndump\nset 1035 " + h.path("out.vbs") + "\nclick 1010\n" +
               str(kAnswer) + str(kReadyNext) + "dialog COMPLETE\nclick 1\n");
     EXPECT_RUN_EXIT(run, 0);
-    EXPECT_TRUE(run.has(messageEvent(msg::kTemplateIsTarget) + ",\"title\":\"Quorvel Scripting "
-                                                               "Wizard\",\"icon\":\"warning\""));
-    EXPECT_FALSE(run.has(messageEvent(texts::kOverwriteQuestion))) << "refused before asking";
-    EXPECT_TRUE(run.has(control(1035, "edit", name))) << "the page keeps its entry";
+    EXPECT_TRUE(hasMessage(run.transcript(), msg::kTemplateIsTarget,
+                           {{"title", "Quorvel Scripting Wizard"}, {"icon", "warning"}}));
+    EXPECT_FALSE(hasMessage(run.transcript(), texts::kOverwriteQuestion))
+        << "refused before asking";
+    EXPECT_TRUE(hasControl(run.transcript(), ids::save_as::kPath, "edit", name))
+        << "the page keeps its entry";
     EXPECT_EQ(run.target, str(kAnswered));
     EXPECT_EQ(os::readWholeFile(templ_), str(kOnePage));
   }
@@ -71,7 +74,7 @@ TEST_F(ReliabilityRuns, WelcomeRefusesATemplateThatIsTheCommandLineTarget) {
                                   str(kAnswer) + str(kReadyNext) + "dialog COMPLETE\nclick 1\n",
                               {templ_}, "t.vbt");
   EXPECT_RUN_EXIT(run, 0);
-  EXPECT_TRUE(run.has(messageEvent(msg::kTemplateIsTarget)));
+  EXPECT_TRUE(hasMessage(run.transcript(), msg::kTemplateIsTarget));
   EXPECT_EQ(run.count("\"event\":\"open\",\"dialog\":\"START-WIZARD\""), 2)
       << "the page stayed open: sequencer and one welcome";
   EXPECT_EQ(run.target, str(kAnswered)) << "the other template wrote over the named target";
@@ -79,7 +82,6 @@ TEST_F(ReliabilityRuns, WelcomeRefusesATemplateThatIsTheCommandLineTarget) {
 
 TEST_F(ReliabilityRuns, FailedGenerationReturnsToReadyWithTheAnswersKept) {
   const std::string target = h.write("out.vbs", "old\r\n");
-  const std::string failed = messageEvent(msg::kGenerateTargetCannotWrite);
   struct Case {
     const char* name;
     std::string afterFailure;  // from the ready page that comes back
@@ -106,11 +108,11 @@ TEST_F(ReliabilityRuns, FailedGenerationReturnsToReadyWithTheAnswersKept) {
               });
     fullDisk.reset();
     EXPECT_RUN_EXIT(run, c.exitCode);
-    EXPECT_TRUE(run.has(failed));
-    EXPECT_FALSE(run.has("completed successfully") && c.exitCode != 0);
+    EXPECT_TRUE(hasMessage(run.transcript(), msg::kGenerateTargetCannotWrite));
+    EXPECT_FALSE(hasEvent(run.transcript(), {{"dialog", "COMPLETE"}}) && c.exitCode != 0);
     EXPECT_EQ(run.count("\"event\":\"open\",\"dialog\":\"READY\""), c.name[0] == 'b' ? 3 : 2);
     if (c.name[0] == 'b') {
-      EXPECT_TRUE(run.has(control(1006, "edit", "Alice")));
+      EXPECT_TRUE(hasControl(run.transcript(), ids::kTextAnswer, "edit", "Alice"));
     }
     EXPECT_EQ(run.target, c.script);
     EXPECT_EQ(filesIn(h.path("")), 4u) << "program, share, t.vbt and out.vbs; nothing else";
@@ -127,8 +129,8 @@ TEST_F(ReliabilityRuns, NoRegularFileAsTemplateIsRefusedAtOnce) {
     const WizardRun run = h.run(welcome(path) + "answer ok\n" + welcome(templ_) + str(kHeader) +
                                 "dialog SAVEAS\nkey escape\nanswer yes\n");
     EXPECT_RUN_EXIT(run, 0);
-    EXPECT_TRUE(run.has(messageEvent(msg::kTemplateCannotOpen)));
-    EXPECT_FALSE(run.has("COMPILE_ERROR"));
+    EXPECT_TRUE(hasMessage(run.transcript(), msg::kTemplateCannotOpen));
+    EXPECT_FALSE(hasEvent(run.transcript(), {{"dialog", "COMPILE_ERROR"}}));
   }
 }
 
@@ -142,13 +144,13 @@ TEST_F(ReliabilityRuns, NoRegularFileAsTargetIsNoScriptAndNeverWritten) {
                                               str(kReadyNext) + "answer ok\n" + str(kReadyCancel),
                                           {target});
     EXPECT_RUN_EXIT(onCommandLine, 1);
-    EXPECT_FALSE(onCommandLine.has("FILE_EXISTS"));
-    EXPECT_TRUE(onCommandLine.has(messageEvent(msg::kGenerateTargetCannotOpen)));
+    EXPECT_FALSE(hasEvent(onCommandLine.transcript(), {{"dialog", "FILE_EXISTS"}}));
+    EXPECT_TRUE(hasMessage(onCommandLine.transcript(), msg::kGenerateTargetCannotOpen));
 
     const WizardRun onSaveAs = h.run(welcome(templ_) + str(kHeader) + "dialog SAVEAS\nset 1035 " +
                                      target + "\nclick 1010\nanswer ok\nkey escape\nanswer yes\n");
     EXPECT_RUN_EXIT(onSaveAs, 0);
-    EXPECT_TRUE(onSaveAs.has(messageEvent(texts::kCannotAccessFile)));
+    EXPECT_TRUE(hasMessage(onSaveAs.transcript(), texts::kCannotAccessFile));
   }
   struct stat st;
   ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
@@ -164,7 +166,7 @@ TEST_F(ReliabilityRuns, SaveAsCheckLeavesNoFileBehind) {
   const WizardRun again =
       h.run(welcome(templ_) + str(kHeader) + str(kQuitAtText), {h.path("new.vbs")});
   EXPECT_RUN_EXIT(again, 0);
-  EXPECT_FALSE(again.has("FILE_EXISTS"));
+  EXPECT_FALSE(hasEvent(again.transcript(), {{"dialog", "FILE_EXISTS"}}));
 }
 
 }  // namespace

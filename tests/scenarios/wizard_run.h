@@ -24,6 +24,13 @@
 
 namespace qv::wizard::test {
 
+using qv::test::eventsNamed;
+using qv::test::hasControl;
+using qv::test::hasEvent;
+using qv::test::hasMessage;
+using qv::test::Json;
+using qv::test::transcriptEvents;
+
 // A JSON string as the transcript writes it, for matching lines.
 inline std::string json(std::string_view text) {
   std::string out;
@@ -47,7 +54,6 @@ struct WizardRun {
   std::vector<std::string> lines;     // the transcript, one event a line
   std::optional<std::string> target;  // the target file's bytes; nullopt when missing
 
-  bool has(std::string_view fragment) const { return count(fragment) > 0; }
   int count(std::string_view fragment) const {
     int n = 0;
     for (const std::string& line : lines) n += line.find(fragment) != std::string::npos;

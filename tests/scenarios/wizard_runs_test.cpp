@@ -8,6 +8,7 @@
 
 #include "tests/scenarios/wizard_run.h"
 #include "wizard/core/wizard_texts.h"
+#include "wizard/res/dialogs/control_ids.h"
 #include "wizard/shell/launching.h"
 
 namespace qv::wizard::test {
@@ -81,15 +82,19 @@ TEST_F(WizardRuns, WithoutArgumentEveryPageComesInTurn) {
                              .replace(crlf(kThreePages).find("name"), crlf(kPlain).size(),
                                       std::string(kAnsweredBody)));
   // The sequencer hides itself; the working page shows while compiling and generating.
-  EXPECT_TRUE(run.has("{\"event\":\"show\",\"dialog\":\"WORKING\"}"));
+  EXPECT_TRUE(hasEvent(run.transcript(), {{"event", "show"}, {"dialog", "WORKING"}}));
   EXPECT_EQ(run.count("{\"event\":\"close\",\"dialog\":\"WORKING\""), 2);
-  EXPECT_TRUE(run.has("\"position\":100"));
-  EXPECT_TRUE(run.has(control(1035, "edit", h.env.programFolder + "NewScript.vbs")));
-  EXPECT_TRUE(run.has(control(1006, "edit",
-                              crlf(kThreePages)
-                                  .replace(crlf(kThreePages).find("name"), crlf(kPlain).size(),
-                                           std::string(kAnsweredBody)))));
-  EXPECT_TRUE(run.has("{\"event\":\"exit\",\"code\":0}"));
+  EXPECT_TRUE(hasEvent(run.transcript(), {{"event", "progress"},
+                                          {"dialog", "WORKING"},
+                                          {"id", ids::working::kProgressBar},
+                                          {"position", 100}}));
+  EXPECT_TRUE(hasControl(run.transcript(), ids::save_as::kPath, "edit",
+                         h.env.programFolder + "NewScript.vbs"));
+  EXPECT_TRUE(hasControl(run.transcript(), ids::complete::kScript, "edit",
+                         crlf(kThreePages)
+                             .replace(crlf(kThreePages).find("name"), crlf(kPlain).size(),
+                                      std::string(kAnsweredBody))));
+  EXPECT_TRUE(hasEvent(run.transcript(), {{"event", "exit"}, {"code", 0}}));
 }
 
 TEST_F(WizardRuns, TheOpenFileDialogStartsInTheTemplateFolderWhenThereIsOne) {
@@ -110,9 +115,11 @@ TEST_F(WizardRuns, TheOpenFileDialogStartsInTheTemplateFolderWhenThereIsOne) {
         "dialog START-WIZARD\nclick 1010\nfile cancel\nanswer ok\n"
         "key escape\nanswer yes\n");
     EXPECT_RUN_EXIT(run, 0);
-    EXPECT_TRUE(run.has("\"folder\":" + (c.folder ? json(*c.folder) : "null"))) << run.transcript();
-    EXPECT_TRUE(run.has(messageEvent(texts::kSelectTemplateHint)));
-    EXPECT_TRUE(run.has(messageEvent(texts::kQuitQuestion)));
+    EXPECT_TRUE(hasEvent(run.transcript(),
+                         {{"event", "file"}, {"folder", c.folder ? Json(*c.folder) : Json()}}))
+        << run.transcript();
+    EXPECT_TRUE(hasMessage(run.transcript(), texts::kSelectTemplateHint));
+    EXPECT_TRUE(hasMessage(run.transcript(), texts::kQuitQuestion));
     EXPECT_FALSE(run.target);
   }
 }
@@ -124,7 +131,7 @@ TEST_F(WizardRuns, ANewTargetOnTheCommandLineSkipsTheSaveAsPage) {
                                   std::string(kReady) + std::string(kFinish),
                               {target}, "new.vbs");
   EXPECT_RUN_EXIT(run, 0);
-  EXPECT_FALSE(run.has("\"dialog\":\"SAVEAS\""));
+  EXPECT_FALSE(hasEvent(run.transcript(), {{"dialog", "SAVEAS"}}));
   EXPECT_EQ(run.target, std::string(kAnsweredBody));
 }
 
@@ -154,8 +161,8 @@ TEST_F(WizardRuns, AnExistingTargetAsksWhatToDo) {
     const WizardRun run = h.run(script, {c.quoted ? "\"" + target + "\"" : target}, "old.vbs");
     EXPECT_RUN_EXIT(run, c.exitCode);
     EXPECT_EQ(run.target, c.generated ? std::string(kAnsweredBody) : "old\r\n");
-    EXPECT_FALSE(run.has("\"dialog\":\"SAVEAS\""));
-    EXPECT_EQ(run.has("\"dialog\":\"START-WIZARD\""), c.generated);
+    EXPECT_FALSE(hasEvent(run.transcript(), {{"dialog", "SAVEAS"}}));
+    EXPECT_EQ(hasEvent(run.transcript(), {{"dialog", "START-WIZARD"}}), c.generated);
   }
 }
 
@@ -179,13 +186,16 @@ TEST_F(WizardRuns, EditingAnExistingScriptShowsOnlyTheCompletionPage) {
     const WizardRun run = h.run(script, {target}, "old.vbs");
     EXPECT_RUN_EXIT(run, 0);
     EXPECT_EQ(run.target, c.script);  // untouched
-    EXPECT_TRUE(run.has(control(1006, "edit", crlf(c.script))));
-    EXPECT_FALSE(run.has("\"event\":\"message\""));  // no TODO notice on this route
-    EXPECT_TRUE(run.has(control(1041, "button", "Show Calling Parameters && Return Values ...") +
-                        ",\"enabled\":" + (c.infoEnabled ? "true" : "false")));
+    EXPECT_TRUE(hasControl(run.transcript(), ids::complete::kScript, "edit", crlf(c.script)));
+    EXPECT_FALSE(
+        hasEvent(run.transcript(), {{"event", "message"}}));  // no TODO notice on this route
+    EXPECT_TRUE(hasControl(run.transcript(), ids::complete::kShowInfo, "button",
+                           "Show Calling Parameters && Return Values ...",
+                           {{"enabled", c.infoEnabled}}));
     if (c.infoEnabled) {
-      EXPECT_TRUE(run.has(control(1065, "edit", "/s server\r\n\r\n")));
-      EXPECT_TRUE(run.has(control(1066, "edit", "0 - done")));
+      EXPECT_TRUE(
+          hasControl(run.transcript(), ids::param_info::kParams, "edit", "/s server\r\n\r\n"));
+      EXPECT_TRUE(hasControl(run.transcript(), ids::param_info::kResults, "edit", "0 - done"));
     }
   }
 }
@@ -253,12 +263,12 @@ TEST_F(WizardRuns, CancelOnEveryPageAsksAndYesEndsWithoutWriting) {
       }
       const WizardRun run = h.run(script);
       EXPECT_RUN_EXIT(run, 0);
-      EXPECT_TRUE(run.has(messageEvent(steps[at].question) +
-                          ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"question\""));
+      EXPECT_TRUE(hasMessage(run.transcript(), steps[at].question,
+                             {{"title", "Quorvel Scripting Wizard"}, {"icon", "question"}}));
       if (confirmed) {
         // The save-as page's check leaves no empty file behind.
         EXPECT_EQ(run.target, std::nullopt);
-        EXPECT_FALSE(run.has("\"dialog\":\"COMPLETE\""));
+        EXPECT_FALSE(hasEvent(run.transcript(), {{"dialog", "COMPLETE"}}));
       } else {
         EXPECT_EQ(run.target, crlf(kThreePages)
                                   .replace(crlf(kThreePages).find("name"), crlf(kPlain).size(),
@@ -293,7 +303,7 @@ TEST_F(WizardRuns, AfterAFailedCompileTheWelcomePageComesBack) {
                                 {target}, "cl.vbs");
     EXPECT_RUN_EXIT(run, 0);
     EXPECT_EQ(run.target, c.generated ? std::optional<std::string>(kAnsweredBody) : std::nullopt);
-    EXPECT_FALSE(run.has("\"dialog\":\"SAVEAS\""));
+    EXPECT_FALSE(hasEvent(run.transcript(), {{"dialog", "SAVEAS"}}));
     EXPECT_EQ(run.count("{\"event\":\"open\",\"dialog\":\"START-WIZARD\""),
               3);  // sequencer + 2 welcomes
   }
@@ -354,15 +364,15 @@ TEST_F(WizardRuns, SaveAsChecksTheFileBeforeAnyPage) {
                                 {}, c.acceptedName);
     EXPECT_RUN_EXIT(run, 0);
     if (!c.warning.empty()) {
-      EXPECT_TRUE(run.has(messageEvent(c.warning) +
-                          ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""));
+      EXPECT_TRUE(hasMessage(run.transcript(), c.warning,
+                             {{"title", "Quorvel Scripting Wizard"}, {"icon", "warning"}}));
     }
     // Accepting appends nothing: an existing file is kept, a new one is not
     // left behind by the check.
     EXPECT_EQ(run.target, c.acceptedName == "exists.vbs" ? std::optional<std::string>("keep\r\n")
                                                          : std::nullopt);
     if (std::string_view(c.name).starts_with("existing")) {
-      EXPECT_TRUE(run.has(messageEvent(texts::kOverwriteQuestion)));
+      EXPECT_TRUE(hasMessage(run.transcript(), texts::kOverwriteQuestion));
       EXPECT_TRUE(run.line({"\"event\":\"dump\"", control(1035, "edit", existing)}).size() > 0);
     }
   }
@@ -374,7 +384,7 @@ TEST_F(WizardRuns, ATemplateWithoutTagsIsCopiedWithoutPages) {
                               {h.path("copy.vbs")}, "copy.vbs");
   EXPECT_RUN_EXIT(run, 0);
   EXPECT_EQ(run.target, crlf(kNoTags));
-  EXPECT_FALSE(run.has("\"dialog\":\"READY\""));
+  EXPECT_FALSE(hasEvent(run.transcript(), {{"dialog", "READY"}}));
 }
 
 TEST_F(WizardRuns, CompletionPageTellsAboutTodoAndOffersTheInformation) {
@@ -392,11 +402,11 @@ TEST_F(WizardRuns, CompletionPageTellsAboutTodoAndOffersTheInformation) {
                   (c.todo ? "answer ok\n" : "") + std::string(kFinish),
               {h.path("o.vbs")}, "o.vbs");
     EXPECT_RUN_EXIT(run, 0);
-    EXPECT_EQ(run.has(messageEvent(texts::kTodoNotice) +
-                      ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"information\""),
+    EXPECT_EQ(hasMessage(run.transcript(), texts::kTodoNotice,
+                         {{"title", "Quorvel Scripting Wizard"}, {"icon", "information"}}),
               c.todo);
-    EXPECT_TRUE(run.has(control(1041, "button", "Show Calling Parameters && Return Values ...") +
-                        ",\"enabled\":" + (c.todo ? "true" : "false")));
+    EXPECT_TRUE(hasControl(run.transcript(), ids::complete::kShowInfo, "button",
+                           "Show Calling Parameters && Return Values ...", {{"enabled", c.todo}}));
   }
 }
 
@@ -407,9 +417,12 @@ TEST_F(WizardRuns, InformationPageWithResultsOnly) {
       "dialog PARAM-INFO\nclick 1\nclick 1\n",
       {script}, "r.vbs");
   EXPECT_RUN_EXIT(run, 0);
-  EXPECT_TRUE(run.has(control(1065, "edit", "[No details available]")));
-  EXPECT_TRUE(run.has(control(1066, "edit", "1 - bad\r\n0 - good")));
-  EXPECT_TRUE(run.has("{\"event\":\"close\",\"dialog\":\"PARAM-INFO\",\"result\":0}"));
+  EXPECT_TRUE(
+      hasControl(run.transcript(), ids::param_info::kParams, "edit", "[No details available]"));
+  EXPECT_TRUE(
+      hasControl(run.transcript(), ids::param_info::kResults, "edit", "1 - bad\r\n0 - good"));
+  EXPECT_TRUE(
+      hasEvent(run.transcript(), {{"event", "close"}, {"dialog", "PARAM-INFO"}, {"result", 0}}));
 }
 
 TEST_F(WizardRuns, EmptyOrUnreadableTargetOnTheCompletionPage) {
@@ -418,8 +431,8 @@ TEST_F(WizardRuns, EmptyOrUnreadableTargetOnTheCompletionPage) {
   WizardRun run =
       h.run("dialog FILE_EXISTS\nclick 3\ndialog COMPLETE\nclick 1\n", {empty}, "empty.vbs");
   EXPECT_RUN_EXIT(run, 0);
-  EXPECT_FALSE(run.has("\"event\":\"message\""));
-  EXPECT_TRUE(run.has(control(1006, "edit", "")));
+  EXPECT_FALSE(hasEvent(run.transcript(), {{"event", "message"}}));
+  EXPECT_TRUE(hasControl(run.transcript(), ids::complete::kScript, "edit", ""));
 }
 
 TEST_F(WizardRuns, EditStartsTheEditorEachTimeAndReportsAFailure) {
@@ -448,14 +461,15 @@ TEST_F(WizardRuns, LibraryLinkNeedsTheProbeFileBesideTheProgram) {
     const WizardRun run = h.run(std::string("dialog START-WIZARD\nclick 1050\n") +
                                 (probe ? "" : "answer ok\n") + "key escape\nanswer yes\n");
     EXPECT_RUN_EXIT(run, 0);
-    EXPECT_EQ(
-        run.has("{\"event\":\"launch\",\"command\":" +
-                json("x-www-browser " + std::string(kScriptingLibraryAddress)) + ",\"ok\":true}"),
-        probe);
-    EXPECT_EQ(run.has(messageEvent(texts::kNoBrowser) +
-                      ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""),
+    EXPECT_EQ(hasEvent(run.transcript(),
+                       {{"event", "launch"},
+                        {"command", "x-www-browser " + std::string(kScriptingLibraryAddress)},
+                        {"ok", true}}),
+              probe);
+    EXPECT_EQ(hasMessage(run.transcript(), texts::kNoBrowser,
+                         {{"title", "Quorvel Scripting Wizard"}, {"icon", "warning"}}),
               !probe);
-    EXPECT_FALSE(run.has("\"event\":\"launch\"") && !probe);
+    EXPECT_FALSE(hasEvent(run.transcript(), {{"event", "launch"}}) && !probe);
   }
 }
 

@@ -27,9 +27,6 @@ struct PageRun {
   int exitCode = 0;
   int result = -1;  // what the page or dialog ended with
   std::string transcript;
-  bool has(std::string_view fragment) const {
-    return transcript.find(fragment) != std::string::npos;
-  }
   int count(std::string_view fragment) const {
     int n = 0;
     for (std::size_t at = transcript.find(fragment); at != std::string::npos;

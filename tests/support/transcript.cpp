@@ -21,6 +21,25 @@ bool isEvent(const Json& event, std::string_view name) {
   return found != event.end() && found->is_string() && found->get_ref<const std::string&>() == name;
 }
 
+// Whether `object` has every member of `members`, each with the same value.
+bool hasMembers(const Json& object, const Json& members) {
+  if (!object.is_object()) return false;
+  for (const auto& [key, value] : members.items()) {
+    const auto found = object.find(key);
+    if (found == object.end() || *found != value) return false;
+  }
+  return true;
+}
+
+// Members to look for must be an object: a list with a stray brace becomes
+// an array, would match nothing, and a "no such event" check would pass
+// unseen.
+bool isMemberList(const Json& members) {
+  if (members.is_object()) return true;
+  ADD_FAILURE() << "members to look for must be a JSON object: " << members.dump();
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> transcriptLines(std::string_view transcript) {
@@ -72,6 +91,48 @@ const Json* controlOf(const Json& event, int id) {
     if (found != control.end() && *found == id) return &control;
   }
   return nullptr;
+}
+
+bool hasEvent(std::string_view transcript, const Json& members) {
+  if (!isMemberList(members)) return false;
+  for (const Json& event : transcriptEvents(transcript)) {
+    if (hasMembers(event, members)) return true;
+  }
+  return false;
+}
+
+bool hasMessage(std::string_view transcript, std::string_view text, const Json& more) {
+  Json members = more;
+  members["event"] = "message";
+  members["text"] = text;
+  return hasEvent(transcript, members);
+}
+
+bool hasControl(const std::vector<Json>& events, const Json& members) {
+  if (!isMemberList(members)) return false;
+  for (const Json& event : events) {
+    if (!isEvent(event, "open") && !isEvent(event, "dump")) continue;
+    const auto controls = event.find("controls");
+    if (controls == event.end() || !controls->is_array()) continue;
+    for (const Json& control : *controls) {
+      if (hasMembers(control, members)) return true;
+    }
+  }
+  return false;
+}
+
+bool hasControl(std::string_view transcript, int id, const Json& members) {
+  Json withId = members;
+  withId["id"] = id;
+  return hasControl(transcriptEvents(transcript), withId);
+}
+
+bool hasControl(std::string_view transcript, int id, std::string_view kind, std::string_view text,
+                const Json& more) {
+  Json members = more;
+  members["kind"] = kind;
+  members["text"] = text;
+  return hasControl(transcript, id, members);
 }
 
 void expectEndsWithScriptError(std::string_view transcript, int line, std::string_view message) {

@@ -35,6 +35,30 @@ std::optional<std::string> textOf(const Json& object, std::string_view key);
 // Control `id` of an "open" or "dump" event; nullptr when it has none.
 const Json* controlOf(const Json& event, int id);
 
+// Whether some event of the transcript has every member of `members`, each
+// with the same value, e.g. {{"event", "close"}, {"dialog", "READY"}}.
+// `members` that are no JSON object fail the test.
+bool hasEvent(std::string_view transcript, const Json& members);
+
+// Whether some message box said `text` and had `more` members besides, e.g.
+// {{"icon", "warning"}}.
+bool hasMessage(std::string_view transcript, std::string_view text,
+                const Json& more = Json::object());
+
+// Whether some control of the "open" and "dump" events among `events` has
+// every member of `members`.
+bool hasControl(const std::vector<Json>& events, const Json& members);
+
+// Whether an "open" or "dump" event of the transcript shows control `id`
+// with every member of `members`.
+bool hasControl(std::string_view transcript, int id, const Json& members);
+
+// Whether an "open" or "dump" event of the transcript shows control `id` as
+// a `kind` with this text, and with `more` members besides, e.g.
+// {{"enabled", false}}.
+bool hasControl(std::string_view transcript, int id, std::string_view kind, std::string_view text,
+                const Json& more = Json::object());
+
 // Fails the test unless the transcript ends with the "script-error" event of
 // script line `line` that says `message`.
 void expectEndsWithScriptError(std::string_view transcript, int line, std::string_view message);

@@ -1,0 +1,99 @@
+// The queries the tests put to a transcript: an event or a control matches
+// only when every member asked for is there with the same value, and a
+// control counts only in the dialogs an "open" or "dump" event lists.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/transcript.h"
+
+namespace qv::test {
+namespace {
+
+// One of each kind of line the queries must tell apart: a dialog's
+// controls, a repaint of one control (no dialog listing), a message box.
+constexpr std::string_view kTranscript =
+    R"({"event":"open","dialog":"PAGE","title":"A Page","controls":[{"id":1006,"kind":"edit","text":"typed","enabled":true,"visible":true},{"id":1013,"kind":"combo","text":"","enabled":true,"visible":true,"items":["A","B"],"selected":-1}]})"
+    "\n"
+    R"({"event":"repaint","dialog":"PAGE","id":1046,"kind":"static","text":"Progress (50%) ...","enabled":true,"visible":true})"
+    "\n"
+    R"({"event":"message","text":"Really?","title":"Wizard","icon":"question","buttons":"yesno","answer":"no"})"
+    "\n"
+    R"({"event":"dump","dialog":"PAGE","controls":[{"id":1006,"kind":"edit","text":"changed","enabled":false,"visible":true}]})"
+    "\n"
+    R"({"event":"launch","command":"notepad.exe","ok":true})"
+    "\n";
+
+TEST(TranscriptQueries, AnEventMatchesOnlyWithEveryMemberAndItsValue) {
+  struct Case {
+    const char* what;
+    Json members;
+    bool found;
+  };
+  const Case cases[] = {
+      {"some of the members", {{"event", "launch"}, {"ok", true}}, true},
+      {"one value differs", {{"event", "launch"}, {"ok", false}}, false},
+      {"the value's type differs", {{"event", "launch"}, {"ok", "true"}}, false},
+      {"a member the event lacks", {{"event", "launch"}, {"answer", "ok"}}, false},
+      {"members of two events", {{"event", "launch"}, {"icon", "question"}}, false},
+      {"a text inside a value", {{"command", "notepad"}}, false},
+      {"a member of any event", {{"dialog", "PAGE"}}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hasEvent(kTranscript, c.members), c.found) << c.what;
+  }
+  // A list that is no object cannot stand for "no such event".
+  EXPECT_NONFATAL_FAILURE(hasEvent(kTranscript, {{"event", "launch"}, {"ok"}}), "JSON object");
+  EXPECT_NONFATAL_FAILURE(hasEvent(kTranscript, Json()), "JSON object");
+}
+
+TEST(TranscriptQueries, AMessageIsItsTextAndTheMembersGivenBesides) {
+  EXPECT_TRUE(hasMessage(kTranscript, "Really?"));
+  EXPECT_TRUE(hasMessage(kTranscript, "Really?", {{"icon", "question"}, {"answer", "no"}}));
+  EXPECT_FALSE(hasMessage(kTranscript, "Really?", {{"answer", "yes"}}));
+  EXPECT_FALSE(hasMessage(kTranscript, "Really"));
+  EXPECT_FALSE(hasMessage(kTranscript, "Wizard"));  // the title, not the text
+}
+
+TEST(TranscriptQueries, AControlCountsInOpenAndDumpEventsOnly) {
+  struct Case {
+    const char* what;
+    int id;
+    std::string kind, text;
+    Json more;
+    bool found;
+  };
+  const Case cases[] = {
+      {"as the dialog opened", 1006, "edit", "typed", Json::object(), true},
+      {"as dumped", 1006, "edit", "changed", {{"enabled", false}}, true},
+      {"members of the open and the dump at once",
+       1006,
+       "edit",
+       "typed",
+       {{"enabled", false}},
+       false},
+      {"another control's text", 1013, "edit", "typed", Json::object(), false},
+      {"another kind", 1006, "static", "typed", Json::object(), false},
+      {"part of the text", 1006, "edit", "type", Json::object(), false},
+      {"list members", 1013, "combo", "", {{"items", {"A", "B"}}, {"selected", -1}}, true},
+      {"another selection", 1013, "combo", "", {{"selected", 0}}, false},
+      {"a repainted control", 1046, "static", "Progress (50%) ...", Json::object(), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hasControl(kTranscript, c.id, c.kind, c.text, c.more), c.found) << c.what;
+  }
+  EXPECT_TRUE(hasControl(kTranscript, 1013, {{"items", {"A", "B"}}}));
+  EXPECT_FALSE(hasControl(kTranscript, 1013, {{"items", {"B", "A"}}}));
+}
+
+TEST(TranscriptQueries, ControlsOfChosenEvents) {
+  const Json typed = {{"id", 1006}, {"text", "typed"}};
+  EXPECT_TRUE(hasControl(transcriptEvents(kTranscript), typed));
+  EXPECT_FALSE(hasControl(eventsNamed(kTranscript, "dump"), typed));
+  EXPECT_TRUE(hasControl(eventsNamed(kTranscript, "dump"), {{"text", "changed"}}));
+  EXPECT_NONFATAL_FAILURE(hasControl(transcriptEvents(kTranscript), Json()), "JSON object");
+}
+
+}  // namespace
+}  // namespace qv::test
