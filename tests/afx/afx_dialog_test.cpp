@@ -8,10 +8,12 @@
 
 #include "platform/afx/message_map.h"
 #include "platform/ui/script/script_run.h"
+#include "tests/support/script_lines.h"
 
 namespace qv::afx {
 namespace {
 
+using qv::test::click;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -108,10 +110,10 @@ TEST_P(MessageMapTest, RoutesToTheHandlersOrTheDefault) {
 INSTANTIATE_TEST_SUITE_P(
     Maps, MessageMapTest,
     ::testing::Values(
-        MapCase{"ClickGoesToItsHandler", "click 10\nkey escape\n", {"init", "mapped"}, 2},
-        MapCase{"UnmappedClickIsIgnored", "click 11\nkey escape\n", {"init"}, 2},
+        MapCase{"ClickGoesToItsHandler", click(kMapped) + "key escape\n", {"init", "mapped"}, 2},
+        MapCase{"UnmappedClickIsIgnored", click(kUnmapped) + "key escape\n", {"init"}, 2},
         MapCase{"OkEndsTheDialog", "key enter\n", {"init"}, 1},
-        MapCase{"CancelEndsTheDialog", "click 2\n", {"init"}, 2},
+        MapCase{"CancelEndsTheDialog", click(ui::kIdCancel), {"init"}, 2},
         MapCase{"TimerGoesToItsHandler", "timer 5\nkey escape\n", {"init", "timer 5"}, 2},
         MapCase{"HandledSysCommandStaysHandled",
                 "syscommand 32\nkey escape\n",

@@ -107,11 +107,8 @@ TEST(SmtpServerSearch, SocketsThatCannotStartEndTheSearchAtOnce) {
   WizardState state;
   WizardEnvironment env;
   const auto run = ui::script::runScriptText(
-      "dialog FIND_EMAILSERVER\n"
-      "click 1905\n"
-      "click 1905\n"
-      "dump\n"
-      "click 2\n",
+      "dialog FIND_EMAILSERVER\n" + click(ids::find_server::kSearch) +
+          click(ids::find_server::kSearch) + "dump\n" + click(ids::find_server::kCancel),
       [&](ui::Platform& platform) {
         WizardContext ctx{platform, state, env};
         return openSmtpServerSearch(ctx, services);
@@ -120,8 +117,8 @@ TEST(SmtpServerSearch, SocketsThatCannotStartEndTheSearchAtOnce) {
   EXPECT_EQ(started, 2);                         // asked by every search, first
   EXPECT_EQ(enumerations, 0);
   EXPECT_EQ(repaints(run.transcript), (Strings{
-                                          "1906 \"Search Complete.\"",
-                                          "1906 \"Search Complete.\"",
+                                          statusShows("Search Complete."),
+                                          statusShows("Search Complete."),
                                       }));
   EXPECT_NE(run.transcript.find("\"items\":[\"Click Search to locate SMTP Servers ...\","
                                 "\"No Windows SMTP Servers were found ...\","

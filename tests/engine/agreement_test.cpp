@@ -7,7 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "platform/ui/dialog_template.h"
 #include "tests/engine/engine_support.h"
+#include "tests/support/script_lines.h"
 #include "wizard/engine/compiler.h"
 #include "wizard/engine/generator.h"
 #include "wizard/engine/messages.h"
@@ -104,7 +106,7 @@ TEST(Agreement, TagCutByTheLineLimitIsACompileError) {
   test::TempFolder temp;
   WizardState state;
   state.templatePath = temp.write("t.vbt", longLine(1999 - 20));
-  const auto run = test::runWithUi("dialog COMPILE_ERROR\ndump\nclick 1\n",
+  const auto run = test::runWithUi("dialog COMPILE_ERROR\ndump\n" + qv::test::click(ui::kIdOk),
                                    [&](ui::Ui& ui) { EXPECT_FALSE(compileTemplate(state, ui)); });
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   const std::string dump = test::transcriptLine(run.transcript, "dump");

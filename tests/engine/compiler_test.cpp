@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/dialog_template.h"
 #include "tests/engine/engine_support.h"
+#include "tests/support/script_lines.h"
 #include "wizard/engine/messages.h"
 #include "wizard/engine/param_list.h"
 #include "wizard/res/dialogs/compile_error_ids.h"
@@ -169,7 +171,7 @@ TEST(CompilerTest, TheFirstFaultIsReportedWithItsLineAndTag) {
     WizardState state;
     state.templatePath = fixture(e.name);
     bool ok = true;
-    const auto run = test::runWithUi("dialog COMPILE_ERROR\nclick 1\n",
+    const auto run = test::runWithUi("dialog COMPILE_ERROR\n" + qv::test::click(ui::kIdOk),
                                      [&](ui::Ui& ui) { ok = compileTemplate(state, ui); });
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
     EXPECT_FALSE(ok);

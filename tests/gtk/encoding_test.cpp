@@ -9,12 +9,21 @@
 #include <fstream>
 
 #include "tests/os/temp_folder.h"
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
 namespace {
 
 namespace fs = std::filesystem;
+namespace ids = wizard::ids;
+using qv::test::click;
+using qv::test::focus;
+
+// From the welcome page to the first parameter page, over the template t.vbt.
+const std::string kToFirstPage = "dialog START-WIZARD\n" + click(ids::kNext) + "file t.vbt\n" +
+                                 "dialog HEADER-INFO\n" + click(ids::kNext);
 
 // The same question, help and default in the two encodings, and as the
 // Latin-1 reading of the Windows-1252 bytes would show them.
@@ -54,9 +63,8 @@ class DesktopEncoding : public ::testing::Test {
     const RunResult run =
         runProgram({"qvscriptwizard",
                     {(dir_ / name / "out.vbs").string()},
-                    "dialog START-WIZARD\nclick 1010\nfile t.vbt\ndialog HEADER-INFO\nclick 1010\n"
-                    "dialog PARAM-TEXT\nfocus 1010\nwait 300\nscreenshot " +
-                        picture.string() + "\nkey escape\nanswer yes\n",
+                    kToFirstPage + "dialog PARAM-TEXT\n" + focus(ids::kNext) +
+                        "wait 300\nscreenshot " + picture.string() + "\nkey escape\nanswer yes\n",
                     (dir_ / name).string(),
                     {"XDG_DATA_DIRS=" + dir_.string()}},
                    "gtk");
@@ -86,9 +94,8 @@ TEST_F(DesktopEncoding, TypedUmlautsAreWrittenAsSingleBytes) {
                                                   << textTemplate("Wert");
   session.start({"qvscriptwizard",
                  {(dir_ / "out.vbs").string()},
-                 "dialog START-WIZARD\nclick 1010\nfile t.vbt\ndialog HEADER-INFO\nclick 1010\n"
-                 "dialog PARAM-TEXT\nwait 60000\ndialog READY\nwait 60000\n"
-                 "dialog COMPLETE\nwait 60000\n",
+                 kToFirstPage + "dialog PARAM-TEXT\nwait 60000\ndialog READY\nwait 60000\n"
+                                "dialog COMPLETE\nwait 60000\n",
                  dir_.string(),
                  {"XDG_DATA_DIRS=" + dir_.string()}});
   ASSERT_TRUE(session.dialog("PARAM-TEXT"));

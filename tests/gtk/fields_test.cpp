@@ -11,12 +11,17 @@
 #include <thread>
 
 #include "tests/os/temp_folder.h"
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
+#include "wizard/res/dialogs/message_ids.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
 namespace {
 
 namespace fs = std::filesystem;
+namespace ids = wizard::ids;
+using qv::test::click;
 
 constexpr Rgb kWhite{255, 255, 255};
 
@@ -119,10 +124,10 @@ TEST_F(Fields, DropDownListOpensAsHighAsItsTemplate) {
   ASSERT_TRUE(session.ready());
   session.start({"qvscriptwizard",
                  {(dir_ / "out.vbs").string()},
-                 "dialog START-WIZARD\nclick 1010\nfile Message.vbt\n"
-                 "dialog HEADER-INFO\nclick 1010\n"
-                 "dialog PARAM-MESSAGE\nclick 1914\n"
-                 "dialog MSG-BUILDER\nwait 8000\ndump\nwait 60000\n",
+                 "dialog START-WIZARD\n" + click(ids::kNext) + "file Message.vbt\n" +
+                     "dialog HEADER-INFO\n" + click(ids::kNext) + "dialog PARAM-MESSAGE\n" +
+                     click(ids::message::kTextBuilder) +
+                     "dialog MSG-BUILDER\nwait 8000\ndump\nwait 60000\n",
                  dir_.string(),
                  {"XDG_DATA_DIRS=" + dir_.string()}});
   const auto window = session.dialog("MSG-BUILDER");

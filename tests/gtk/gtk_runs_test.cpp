@@ -6,14 +6,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "browser/res/resources.h"
 #include "desktop_run.h"
 #include "tests/os/temp_folder.h"
+#include "tests/support/script_lines.h"
 #include "tests/support/transcript.h"
+#include "wizard/res/dialogs/control_ids.h"
 
 namespace qv::gtktest {
 namespace {
 
 namespace fs = std::filesystem;
+namespace ids = wizard::ids;
+using qv::test::click;
 
 std::string readScript(const std::string& path) {
   std::ifstream in(path);
@@ -85,10 +90,11 @@ TEST_F(DesktopRuns, FailuresEndBothBackendsAlike) {
   };
   const std::string wholeRun = readScript(QV_SOURCE_DIR "/templates/demo/disk-check.script");
   const Case cases[] = {
-      {"open-file dialog in a click's handler", "dialog START-WIZARD\nclick 1010\nanswer ok\n"},
-      {"script ends while a message box shows",
-       "dialog START-WIZARD\nclick 1010\nfile templates/Disk Space Check.vbt\n"
-       "dialog HEADER-INFO\nclick 2\n"},
+      {"open-file dialog in a click's handler",
+       "dialog START-WIZARD\n" + click(ids::kNext) + "answer ok\n"},
+      {"script ends while a message box shows", "dialog START-WIZARD\n" + click(ids::kNext) +
+                                                    "file templates/Disk Space Check.vbt\n" +
+                                                    "dialog HEADER-INFO\n" + click(ids::kCancel)},
       {"lines left when the program ends", wholeRun + "dialog START-WIZARD\n"},
   };
   for (const Case& c : cases) {
@@ -114,9 +120,9 @@ TEST_F(DesktopRuns, BrowserSessionMatchesTheScriptedRun) {
   ConsoleDemo console;
   ASSERT_GT(console.port(), 0);
   // Page buttons, a refresh and the about box from the window menu.
-  const std::string script =
-      "dialog 102\nwait 1500\npress Alerts\nwait 1500\nclick 1001\nwait 1500\n"
-      "syscommand 16\ndialog 100\nkey enter\ndump\nkey escape\n";
+  const std::string script = "dialog 102\nwait 1500\npress Alerts\nwait 1500\n" +
+                             click(browser::res::kRefresh) +
+                             "wait 1500\nsyscommand 16\ndialog 100\nkey enter\ndump\nkey escape\n";
   ProgramRun run{"qvbrowser",
                  {"127.0.0.1," + std::to_string(console.port()) + ",RecConsoleStatus.qvp"},
                  script,

@@ -10,12 +10,16 @@
 
 #include "page_server.h"
 #include "tests/os/temp_folder.h"
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
 namespace {
 
 namespace fs = std::filesystem;
+namespace ids = wizard::ids;
+using qv::test::click;
 
 // One text page and one two-option page, then READY and COMPLETE.
 constexpr std::string_view kTemplate =
@@ -53,11 +57,10 @@ TEST_F(Keyboard, EnterPressesTheDefaultButtonWhereverTheFocusIs) {
   XSession session;
   ASSERT_TRUE(session.ready());
   startWizard(session,
-              std::string("dialog START-WIZARD\nclick 1010\nfile One.vbt\n"
-                          "dialog HEADER-INFO\nclick 1010\n"
-                          "dialog PARAM-TEXT\n") +
-                  kKeysDecide + "dialog PARAM-2OPTION\n" + kKeysDecide + "dialog READY\n" +
-                  kKeysDecide + "dialog COMPLETE\n" + kKeysDecide,
+              "dialog START-WIZARD\n" + click(ids::kNext) + "file One.vbt\n" +
+                  "dialog HEADER-INFO\n" + click(ids::kNext) + "dialog PARAM-TEXT\n" + kKeysDecide +
+                  "dialog PARAM-2OPTION\n" + kKeysDecide + "dialog READY\n" + kKeysDecide +
+                  "dialog COMPLETE\n" + kKeysDecide,
               {(dir_ / "out.vbs").string()});
   // The text field has the focus and keeps what is typed; Enter is Next.
   ASSERT_TRUE(session.dialog("PARAM-TEXT"));
@@ -130,9 +133,9 @@ TEST_F(Keyboard, DigitsOnlyFieldRefusesALetterOverItsSelection) {
   XSession session;
   ASSERT_TRUE(session.ready());
   startWizard(session,
-              "dialog START-WIZARD\nclick 1010\nfile Api.vbt\n"
-              "dialog HEADER-INFO\nclick 1010\n"
-              "dialog PARAM-SMS-API\nwait 6000\ndump\nkey escape\nanswer yes\n",
+              "dialog START-WIZARD\n" + click(ids::kNext) + "file Api.vbt\n" +
+                  "dialog HEADER-INFO\n" + click(ids::kNext) +
+                  "dialog PARAM-SMS-API\nwait 6000\ndump\nkey escape\nanswer yes\n",
               {(dir_ / "api.vbs").string()});
   ASSERT_TRUE(session.dialog("PARAM-SMS-API")) << session.transcript();
   session.type("12");

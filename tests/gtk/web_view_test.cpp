@@ -4,12 +4,16 @@
 // the frames and the parts that are missing.
 #include <gtest/gtest.h>
 
+#include "browser/res/resources.h"
 #include "desktop_run.h"
 #include "page_server.h"
+#include "tests/support/script_lines.h"
 #include "tests/support/transcript.h"
 
 namespace qv::gtktest {
 namespace {
+
+using qv::test::click;
 
 constexpr const char* kRedLampShown =
     R"({"id":1013,"kind":"icon","text":"145","enabled":true,"visible":true})";
@@ -45,8 +49,8 @@ TEST_F(WebView, HeaderGoesWithNavigationsAndNotWithReloads) {
   ASSERT_GT(console.port(), 0);
   ProgramRun run{"qvbrowser",
                  {pageArgument(console.port())},
-                 "dialog 102\nwait 1500\npress Alerts\nwait 1500\nclick 1001\nwait 1500\n"
-                 "key escape\n",
+                 "dialog 102\nwait 1500\npress Alerts\nwait 1500\n" +
+                     click(browser::res::kRefresh) + "wait 1500\nkey escape\n",
                  "",
                  {}};
   const RunResult result = runProgram(run, "gtk");

@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "tests/os/temp_folder.h"
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
 #include "wizard_tours.h"
 #include "x_session.h"
 
@@ -21,6 +23,8 @@ namespace qv::gtktest {
 namespace {
 
 namespace fs = std::filesystem;
+namespace ids = wizard::ids;
+using qv::test::click;
 
 bool haveWindowManager() {
   return haveXTools() && std::system("command -v openbox >/dev/null") == 0;
@@ -173,13 +177,15 @@ TEST(WindowManager, WizardPagesCentredWithCaptionNoButtonsAndNoWindowMenu) {
   ASSERT_TRUE(session.ready());
   const std::vector<std::string> pages = {"START-WIZARD", "HEADER-INFO", "PARAM-TEXT", "READY",
                                           "COMPLETE"};
+  std::string script = "dialog START-WIZARD\nwait 3000\n" + click(ids::kNext) + "file One.vbt\n";
+  script += "dialog HEADER-INFO\nwait 3000\n" + click(ids::kNext);
+  script += "dialog PARAM-TEXT\nwait 3000\n" + qv::test::set(ids::kTextAnswer, "typed") +
+            click(ids::kNext);
+  script += "dialog READY\nwait 3000\n" + click(ids::kNext);
+  script += "dialog COMPLETE\nwait 3000\n" + click(ids::complete::kFinish);
   session.start({"qvscriptwizard",
                  {(dir / "out.vbs").string()},
-                 "dialog START-WIZARD\nwait 3000\nclick 1010\nfile One.vbt\n"
-                 "dialog HEADER-INFO\nwait 3000\nclick 1010\n"
-                 "dialog PARAM-TEXT\nwait 3000\nset 1006 typed\nclick 1010\n"
-                 "dialog READY\nwait 3000\nclick 1010\n"
-                 "dialog COMPLETE\nwait 3000\nclick 1\n",
+                 script,
                  dir.string(),
                  {"XDG_DATA_DIRS=" + dir.string()}});
   for (const std::string& page : pages) {

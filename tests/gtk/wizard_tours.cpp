@@ -8,10 +8,22 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/ui/dialog_template.h"
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
+#include "wizard/res/dialogs/find_server_ids.h"
+#include "wizard/res/dialogs/grouped_page_ids.h"
+#include "wizard/res/dialogs/message_ids.h"
+
 namespace qv::gtktest {
 namespace {
 
 namespace fs = std::filesystem;
+namespace ids = wizard::ids;
+using qv::test::caret;
+using qv::test::click;
+using qv::test::select;
+using qv::test::set;
 
 // The pages that answer one tag each, a header for the information page and
 // a TODO: marker for the completion notice.
@@ -79,6 +91,79 @@ constexpr std::string_view kFaulty =
     "strTable = \"<PARAM:Type=Text;Question=Which table should be counted>\"\n"
     "lngLimit = <PARAM:Type=Number;Question=How many rows are too many>\n";
 
+// Every page of kOwnPages, a server found by the search, and the
+// information page.
+std::string ownPagesScript() {
+  std::string s = "dialog START-WIZARD\n" + click(ids::kNext) + "file Service Watch.vbt\n";
+  s += "dialog HEADER-INFO\n" + click(ids::kNext);
+  s += "dialog SAVEAS\n" + set(ids::save_as::kPath, "ServiceWatch.vbs") + "screenshot SAVEAS\n" +
+       click(ids::kNext);
+  s += "dialog PARAM-TEXT\n" + click(ids::kNext);
+  s += "dialog PARAM-LIST\n" + select(ids::kListChoice, 1) + "screenshot PARAM-LIST\n" +
+       click(ids::kNext);
+  s += "dialog PARAM-LIST-NOEDIT\n" + select(ids::kListChoice, 1) +
+       "screenshot PARAM-LIST-NOEDIT\n" + click(ids::kNext);
+  s += "dialog PARAM-2OPTION\n" + click(ids::kNext);
+  s += "dialog PARAM-FILE\n" + click(ids::kNext);
+  s += "dialog PARAM-DIRECTORY\n" + click(ids::kNext);
+  s += "dialog PARAM-RUN\n" + click(ids::kNext);
+  s += "dialog PARAM-WAVFILE\n" + click(ids::kNext);
+  s += "dialog PARAM-SERVER\n" + click(ids::kBrowse);
+  s += "dialog FIND_SERVER\n" + click(ids::find_server::kSearch) +
+       select(ids::find_server::kServerList, 1) + "screenshot FIND_SERVER\n" +
+       click(ids::find_server::kOk);
+  s += "screenshot PARAM-SERVER\n" + click(ids::kNext);
+  s += "dialog READY\n" + click(ids::kNext) + "answer ok\n";
+  s += "dialog COMPLETE\n" + click(ids::complete::kShowInfo);
+  s += "dialog PARAM-INFO\n" + click(ids::param_info::kClose) + "press Finish\n";
+  return s;
+}
+
+// Every grouped page of kGroupedPages, the expression builder and the
+// e-mail server search.
+std::string groupedPagesScript() {
+  std::string s = "dialog START-WIZARD\n" + click(ids::kNext) + "file Alert via Clickatell.vbt\n";
+  s += "dialog HEADER-INFO\n" + click(ids::kNext);
+  // The builder fills the gaps of the typed text with "The server name"
+  // and the time the alert was generated (list entry 5).
+  s += "dialog PARAM-MESSAGE\n" + click(ids::message::kTextBuilder);
+  s += "dialog MSG-BUILDER\n" +
+       set(ids::builder::kText, "Check <$$TEST> failed on  at : <$$ERROR>") +
+       caret(ids::builder::kText, 25) + click(ids::builder::kServerName) +
+       caret(ids::builder::kText, 39) + select(ids::builder::kCatalogue, 5) +
+       click(ids::builder::kInsert) + "screenshot MSG-BUILDER\n" + click(ids::builder::kOk);
+  s += "screenshot PARAM-MESSAGE\n" + click(ids::kNext);
+  s += "dialog PARAM-SMTPCONNECTION\n" + click(ids::kBrowse);
+  s += "dialog FIND_EMAILSERVER\n" + click(ids::find_server::kSearch) +
+       select(ids::find_server::kServerList, 1) + "screenshot FIND_EMAILSERVER\n" +
+       click(ids::find_server::kOk);
+  s += set(ids::smtp::kRecipient, "ops@corp.example") +
+       set(ids::smtp::kSender, "quorvel@corp.example") + "screenshot PARAM-SMTPCONNECTION\n" +
+       click(ids::kNext);
+  s += "dialog PARAM-SMTPUSER\n" + set(ids::logon::kUser, "mailer") +
+       set(ids::logon::kPassword, "s3cret") + "screenshot PARAM-SMTPUSER\n" + click(ids::kNext);
+  s += "dialog PARAM-SYSLOG\n" + set(ids::sys_log::kServer, "loghost") +
+       "screenshot PARAM-SYSLOG\n" + click(ids::kNext);
+  s += "dialog PARAM-EVENTLOG\n" + select(ids::event_log::kType, 1) +
+       "screenshot PARAM-EVENTLOG\n" + click(ids::kNext);
+  s += "dialog PARAM-SMS-HTTP1\n" + set(ids::sms_http1::kPhone, "447700900123") +
+       set(ids::logon::kUser, "gateway") + set(ids::logon::kPassword, "s3cret") +
+       "screenshot PARAM-SMS-HTTP1\n" + click(ids::kNext);
+  s += "dialog PARAM-SMS-HTTP2\n" + click(ids::kNext);
+  s += "dialog PARAM-SMS-API\n" + set(ids::sms_api::kApiId, "3412345") +
+       "screenshot PARAM-SMS-API\n" + click(ids::kNext);
+  s += "dialog PARAM-SMS-SMTP1\n" + set(ids::smtp::kSmsServer, "mail.corp.example") +
+       "screenshot PARAM-SMS-SMTP1\n" + click(ids::kNext);
+  s += "dialog PARAM-SMS-SMTP2\n" + click(ids::kNext);
+  s += "dialog PARAM-DOMAIN\n" + set(ids::domain::kDomain, "corp.example.local") +
+       "screenshot PARAM-DOMAIN\n" + click(ids::kNext);
+  s += "dialog PARAM-ODBC\n" + select(ids::odbc::kDataSource, 1) + "screenshot PARAM-ODBC\n" +
+       click(ids::kNext);
+  s += "dialog READY\n" + click(ids::kNext);
+  s += "dialog COMPLETE\n" + click(ids::complete::kFinish);
+  return s;
+}
+
 }  // namespace
 
 const char* const kWizardDialogs[32] = {
@@ -95,57 +180,16 @@ const char* const kWizardDialogs[32] = {
 const std::vector<WizardTour>& wizardTours() {
   static const std::vector<WizardTour> tours = {
       {"the pages of one tag each, the server search and the information page", "",
-       "dialog START-WIZARD\nclick 1010\nfile Service Watch.vbt\n"
-       "dialog HEADER-INFO\nclick 1010\n"
-       "dialog SAVEAS\nset 1035 ServiceWatch.vbs\nscreenshot SAVEAS\nclick 1010\n"
-       "dialog PARAM-TEXT\nclick 1010\n"
-       "dialog PARAM-LIST\nselect 1013 1\nscreenshot PARAM-LIST\nclick 1010\n"
-       "dialog PARAM-LIST-NOEDIT\nselect 1013 1\nscreenshot PARAM-LIST-NOEDIT\nclick 1010\n"
-       "dialog PARAM-2OPTION\nclick 1010\n"
-       "dialog PARAM-FILE\nclick 1010\n"
-       "dialog PARAM-DIRECTORY\nclick 1010\n"
-       "dialog PARAM-RUN\nclick 1010\n"
-       "dialog PARAM-WAVFILE\nclick 1010\n"
-       "dialog PARAM-SERVER\nclick 3\n"
-       "dialog FIND_SERVER\nclick 1905\nselect 1904 1\nscreenshot FIND_SERVER\nclick 1\n"
-       "screenshot PARAM-SERVER\nclick 1010\n"
-       "dialog READY\nclick 1010\nanswer ok\n"
-       "dialog COMPLETE\nclick 1041\ndialog PARAM-INFO\nclick 1\npress Finish\n",
-       "MAIL01,FILES01,SQL01,WEB01", 0, "ServiceWatch.vbs"},
+       ownPagesScript(), "MAIL01,FILES01,SQL01,WEB01", 0, "ServiceWatch.vbs"},
       {"the grouped pages, the expression builder and the e-mail server search", "Alert.vbs",
-       "dialog START-WIZARD\nclick 1010\nfile Alert via Clickatell.vbt\n"
-       "dialog HEADER-INFO\nclick 1010\n"
-       // The builder fills the gaps of the typed text with "The server name"
-       // and the time the alert was generated (list entry 5).
-       "dialog PARAM-MESSAGE\nclick 1914\n"
-       "dialog MSG-BUILDER\nset 1907 Check <$$TEST> failed on  at : <$$ERROR>\n"
-       "caret 1907 25\nclick 1912\ncaret 1907 39\nselect 1914 5\nclick 1915\n"
-       "screenshot MSG-BUILDER\nclick 1\nscreenshot PARAM-MESSAGE\nclick 1010\n"
-       "dialog PARAM-SMTPCONNECTION\nclick 3\n"
-       "dialog FIND_EMAILSERVER\nclick 1905\nselect 1904 1\nscreenshot FIND_EMAILSERVER\n"
-       "click 1\nset 1017 ops@corp.example\nset 1016 quorvel@corp.example\n"
-       "screenshot PARAM-SMTPCONNECTION\nclick 1010\n"
-       "dialog PARAM-SMTPUSER\nset 1007 mailer\nset 1018 s3cret\nscreenshot PARAM-SMTPUSER\n"
-       "click 1010\n"
-       "dialog PARAM-SYSLOG\nset 1006 loghost\nscreenshot PARAM-SYSLOG\nclick 1010\n"
-       "dialog PARAM-EVENTLOG\nselect 1032 1\nscreenshot PARAM-EVENTLOG\nclick 1010\n"
-       "dialog PARAM-SMS-HTTP1\nset 1029 447700900123\nset 1007 gateway\nset 1018 s3cret\n"
-       "screenshot PARAM-SMS-HTTP1\nclick 1010\n"
-       "dialog PARAM-SMS-HTTP2\nclick 1010\n"
-       "dialog PARAM-SMS-API\nset 1027 3412345\nscreenshot PARAM-SMS-API\nclick 1010\n"
-       "dialog PARAM-SMS-SMTP1\nset 1024 mail.corp.example\nscreenshot PARAM-SMS-SMTP1\n"
-       "click 1010\n"
-       "dialog PARAM-SMS-SMTP2\nclick 1010\n"
-       "dialog PARAM-DOMAIN\nset 1064 corp.example.local\nscreenshot PARAM-DOMAIN\nclick 1010\n"
-       "dialog PARAM-ODBC\nselect 1054 1\nscreenshot PARAM-ODBC\nclick 1010\n"
-       "dialog READY\nclick 1010\ndialog COMPLETE\nclick 1\n",
-       "localhost,127.0.0.1", 0, "Alert.vbs"},
+       groupedPagesScript(), "localhost,127.0.0.1", 0, "Alert.vbs"},
       {"a template that does not compile", "",
-       "dialog START-WIZARD\nclick 1010\nfile Row Count.vbt\n"
-       "dialog COMPILE_ERROR\nclick 1\ndialog START-WIZARD\nkey escape\nanswer yes\n",
+       "dialog START-WIZARD\n" + click(ids::kNext) + "file Row Count.vbt\n" +
+           "dialog COMPILE_ERROR\n" + click(ui::kIdOk) +
+           "dialog START-WIZARD\nkey escape\nanswer yes\n",
        "", 0, ""},
       {"an existing target, the wizard cancelled", "Service Watch.vbt",
-       "dialog FILE_EXISTS\nclick 1\n", "", 1, ""},
+       "dialog FILE_EXISTS\n" + click(ids::file_exists::kCancelWizard), "", 1, ""},
   };
   return tours;
 }

@@ -10,11 +10,15 @@
 
 #include "platform/base/text.h"
 #include "tests/scenarios/wizard_run.h"
+#include "tests/support/script_lines.h"
 #include "wizard/core/wizard_texts.h"
 #include "wizard/res/dialogs/control_ids.h"
 
 namespace qv::wizard::test {
 namespace {
+
+using qv::test::click;
+using qv::test::set;
 
 // Every byte from 0x80 to 0xFF, and the characters Windows shows for them.
 std::string everyHighByte() {
@@ -29,10 +33,11 @@ constexpr std::string_view kEveryHighCharacter =
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string welcome(const std::string& templatePath) {
-  return "dialog START-WIZARD\nclick 1010\nfile " + templatePath + "\n";
+  return "dialog START-WIZARD\n" + click(ids::kNext) + "file " + templatePath + "\n";
 }
-constexpr std::string_view kHeader = "dialog HEADER-INFO\nclick 1010\n";
-constexpr std::string_view kEnd = "dialog READY\nclick 1010\ndialog COMPLETE\nclick 1\n";
+const std::string kHeader = "dialog HEADER-INFO\n" + click(ids::kNext);
+const std::string kEnd =
+    "dialog READY\n" + click(ids::kNext) + "dialog COMPLETE\n" + click(ids::complete::kFinish);
 
 // One Text page; `attributes` follow the question.
 std::string textTemplate(std::string_view prefix, std::string_view attributes) {
@@ -47,8 +52,9 @@ class EncodingRuns : public ::testing::Test {
   WizardRun answerText(std::string_view templ, std::string_view typed) {
     const std::string t = h.write("t.vbt", templ);
     std::filesystem::remove(h.path("out.vbs"));
-    return h.run(welcome(t) + std::string(kHeader) + "dialog PARAM-TEXT\nset 1006 " +
-                     std::string(typed) + "\ndump\nclick 1010\n" + std::string(kEnd),
+    return h.run(welcome(t) + std::string(kHeader) + "dialog PARAM-TEXT\n" +
+                     set(ids::kTextAnswer, typed) + "dump\n" + click(ids::kNext) +
+                     std::string(kEnd),
                  {h.path("out.vbs")});
   }
   WizardHarness h;
@@ -62,8 +68,9 @@ TEST_F(EncodingRuns, AWindows1252TemplateShowsEveryByteAsWindowsDoes) {
   const WizardRun run = answerText(templ, "1");
   EXPECT_RUN_EXIT(run, 0);
   const std::string page = run.opened("PARAM-TEXT");
-  EXPECT_NE(page.find(control(1043, "static", kEveryHighCharacter)), std::string::npos) << page;
-  EXPECT_NE(page.find(control(1006, "edit", "€ 5")), std::string::npos) << page;
+  EXPECT_NE(page.find(control(ids::kHelp, "static", kEveryHighCharacter)), std::string::npos)
+      << page;
+  EXPECT_NE(page.find(control(ids::kTextAnswer, "edit", "€ 5")), std::string::npos) << page;
   // The header page shows the template's comment in the same code page.
   EXPECT_NE(run.opened("HEADER-INFO").find("Prüfung"), std::string::npos);
 }
@@ -114,9 +121,9 @@ TEST_F(EncodingRuns, MaxLengthCountsTheBytesOfTheRunsEncoding) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string t = h.write("t.vbt", textTemplate(c.prefix, ";MaxLength=4"));
-    std::string script = welcome(t) + std::string(kHeader) + "dialog PARAM-TEXT\nset 1006 " +
-                         c.typed + "\nclick 1010\n";
-    if (!c.accepted) script += "answer ok\nset 1006 ok\nclick 1010\n";
+    std::string script = welcome(t) + std::string(kHeader) + "dialog PARAM-TEXT\n" +
+                         set(ids::kTextAnswer, c.typed) + click(ids::kNext);
+    if (!c.accepted) script += "answer ok\n" + set(ids::kTextAnswer, "ok") + click(ids::kNext);
     std::filesystem::remove(h.path("out.vbs"));
     const WizardRun run = h.run(script + std::string(kEnd), {h.path("out.vbs")});
     EXPECT_RUN_EXIT(run, 0);
@@ -153,13 +160,12 @@ TEST_F(EncodingRuns, FileNamesWithUmlautsNameTheRightFiles) {
               "log = \"<PARAM:Type=File;Question=Protokoll>\"\nx = \"<PARAM:Type=Text;"
               "Question=Wert>\"\n");
   const std::string target = h.path("Prüfung.vbs");  // the file system's name: UTF-8
-  const WizardRun run =
-      h.run(welcome(t) + std::string(kHeader) + "dialog SAVEAS\nset 1035 " + target +
-                "\nclick 1010\n"
-                "dialog PARAM-FILE\nclick 3\nfile C:\\Protokolle\\Größe.log\nclick 1010\n"
-                "dialog PARAM-TEXT\nset 1006 ä\nclick 1010\n" +
-                std::string(kEnd),
-            {}, "Prüfung.vbs");
+  std::string script = welcome(t) + std::string(kHeader);
+  script += "dialog SAVEAS\n" + set(ids::save_as::kPath, target) + click(ids::kNext);
+  script += "dialog PARAM-FILE\n" + click(ids::kBrowse) + "file C:\\Protokolle\\Größe.log\n" +
+            click(ids::kNext);
+  script += "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "ä") + click(ids::kNext);
+  const WizardRun run = h.run(script + std::string(kEnd), {}, "Prüfung.vbs");
   EXPECT_RUN_EXIT(run, 0);
   // The script holds the chosen path in the run's code page.
   EXPECT_EQ(run.target,
@@ -175,11 +181,11 @@ TEST_F(EncodingRuns, FileNamesWithUmlautsNameTheRightFiles) {
 TEST_F(EncodingRuns, TheSaveAsPageShowsAndChecksATargetWithAnUmlaut) {
   const std::string t = h.write("t.vbt", textTemplate("", ""));
   const std::string existing = h.write("Müll.vbs", "old\r\n");
-  const WizardRun run =
-      h.run(welcome(t) + std::string(kHeader) + "dialog SAVEAS\nclick 3\nfile " + existing +
-                "\ndump\nclick 1010\nanswer yes\ndialog PARAM-TEXT\nset 1006 1\nclick 1010\n" +
-                std::string(kEnd),
-            {}, "Müll.vbs");
+  std::string script = welcome(t) + std::string(kHeader);
+  script += "dialog SAVEAS\n" + click(ids::kBrowse) + "file " + existing + "\ndump\n" +
+            click(ids::kNext) + "answer yes\n";
+  script += "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "1") + click(ids::kNext);
+  const WizardRun run = h.run(script + std::string(kEnd), {}, "Müll.vbs");
   EXPECT_RUN_EXIT(run, 0);
   // The overwrite question found the existing file through the chooser's name.
   EXPECT_TRUE(hasMessage(run.transcript(), texts::kOverwriteQuestion));
@@ -192,10 +198,11 @@ TEST_F(EncodingRuns, EditingAnExistingScriptReadsItInItsOwnEncoding) {
       "'****\n' Pr\xFC"
       "ft den Platz \x96 in \x80.\n' WIZARD:RESULTS=0 - gen\xFCgend\n'****\n";
   const std::string target = h.write("alt.vbs", script);
-  const WizardRun run = h.run(
-      "dialog FILE_EXISTS\nclick 3\ndialog COMPLETE\nclick 1041\ndialog PARAM-INFO\n"
-      "key escape\nclick 1\nclick 1\n",
-      {target}, "alt.vbs");
+  const WizardRun run =
+      h.run("dialog FILE_EXISTS\n" + click(ids::file_exists::kEditExisting) + "dialog COMPLETE\n" +
+                click(ids::complete::kShowInfo) + "dialog PARAM-INFO\nkey escape\n" +
+                click(ids::param_info::kClose) + click(ids::complete::kFinish),
+            {target}, "alt.vbs");
   EXPECT_RUN_EXIT(run, 0);
   // The completion page shows the script read as Windows-1252.
   EXPECT_TRUE(hasControl(run.transcript(), ids::complete::kScript, "edit",

@@ -14,11 +14,17 @@
 #include <sstream>
 #include <string>
 
+#include "browser/res/resources.h"
 #include "platform/os/paths.h"
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace ids = qv::wizard::ids;
+using qv::test::click;
+using qv::test::set;
 
 struct Outcome {
   int exitCode = -1;
@@ -104,7 +110,9 @@ TEST_F(HostileProcess, ScriptThatWouldBlockOrNeverEndIsRefusedAtOnce) {
 }
 
 TEST_F(HostileProcess, TranscriptThatCannotBeWrittenEndsTheRunWithTwo) {
-  const std::string script = write("a.script", "dialog 102\nclick 1003\nwait 60000\nkey escape\n");
+  const std::string script =
+      write("a.script",
+            "dialog 102\n" + click(qv::browser::res::kAutoRefresh) + "wait 60000\nkey escape\n");
   const std::string browser = command("qvbrowser", script, "server,8080,RecConsoleStatus.qvp");
   // At once, and in the middle of the run (a file limit of 512 bytes).
   const Outcome full =
@@ -120,7 +128,8 @@ TEST_F(HostileProcess, TranscriptThatCannotBeWrittenEndsTheRunWithTwo) {
 
 TEST_F(HostileProcess, DayLongWaitCostsTheMessagesNotThePeriods) {
   const std::string script =
-      write("day.script", "dialog 102\nclick 1003\nwait 86400000\nkey escape\n");
+      write("day.script",
+            "dialog 102\n" + click(qv::browser::res::kAutoRefresh) + "wait 86400000\nkey escape\n");
   const Outcome o = run(command("qvbrowser", script, "server,8080,RecConsoleStatus.qvp"));
   EXPECT_EQ(o.exitCode, 0) << o.stderrText;
   EXPECT_LT(o.seconds, 5) << "8,640 auto-refreshes in virtual time";
@@ -133,22 +142,24 @@ std::string bigTemplate() {
   return text;
 }
 
-constexpr const char* kUntilReady =
-    "dialog FILE_EXISTS\nkey escape\n"
-    "dialog START-WIZARD\nclick 1010\nfile TEMPLATE\n"
-    "dialog HEADER-INFO\nclick 1010\n"
-    "dialog PARAM-TEXT\nset 1006 Alice\nclick 1010\n"
-    "dialog READY\nclick 1010\n"
-    "answer ok\n"
-    "dialog READY\nkey escape\nanswer yes\n";
+// Overwrites the target with `templ` answered Alice, and cancels on the
+// ready page that comes back after the failed write.
+std::string untilReady(const std::string& templ) {
+  std::string s = "dialog FILE_EXISTS\nkey escape\n";
+  s += "dialog START-WIZARD\n" + click(ids::kNext) + "file " + templ + "\n";
+  s += "dialog HEADER-INFO\n" + click(ids::kNext);
+  s += "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "Alice") + click(ids::kNext);
+  s += "dialog READY\n" + click(ids::kNext);
+  s += "answer ok\n";
+  s += "dialog READY\nkey escape\nanswer yes\n";
+  return s;
+}
 
 TEST_F(HostileProcess, FullOrReadOnlyDiskKeepsTheOldScriptAndExitsWithOne) {
   const std::string unshare = privateMounts();
   if (unshare.empty()) GTEST_SKIP() << "no private mount namespace here";
   const std::string templ = write("big.vbt", bigTemplate());
-  std::string script = kUntilReady;
-  script.replace(script.find("TEMPLATE"), 8, templ);
-  const std::string scriptPath = write("ready.script", script);
+  const std::string scriptPath = write("ready.script", untilReady(templ));
   fs::create_directory(dir_ + "/disk");
   const std::string disk = dir_ + "/disk";
   const struct {

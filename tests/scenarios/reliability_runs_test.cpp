@@ -12,6 +12,7 @@
 
 #include "tests/os/file_size_limit.h"
 #include "tests/scenarios/wizard_run.h"
+#include "tests/support/script_lines.h"
 #include "wizard/core/wizard_texts.h"
 #include "wizard/engine/messages.h"
 #include "wizard/res/dialogs/control_ids.h"
@@ -19,16 +20,25 @@
 namespace qv::wizard::test {
 namespace {
 
+using qv::test::click;
+using qv::test::set;
+
 constexpr std::string_view kOnePage = "name = \"<PARAM:Type=Text;Question=Name>\"\n";
-constexpr std::string_view kAnswer = "dialog PARAM-TEXT\nset 1006 Alice\nclick 1010\n";
+const std::string kAnswer =
+    "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "Alice") + click(ids::kNext);
 constexpr std::string_view kAnswered = "name = \"Alice\"\r\n";
-constexpr std::string_view kHeader = "dialog HEADER-INFO\nclick 1010\n";
-constexpr std::string_view kReadyNext = "dialog READY\nclick 1010\n";
+const std::string kHeader = "dialog HEADER-INFO\n" + click(ids::kNext);
+const std::string kReadyNext = "dialog READY\n" + click(ids::kNext);
 constexpr std::string_view kReadyCancel = "dialog READY\nkey escape\nanswer yes\n";
 constexpr std::string_view kQuitAtText = "dialog PARAM-TEXT\nkey escape\nanswer yes\n";
+const std::string kFinish = "dialog COMPLETE\n" + click(ids::complete::kFinish);
 
 std::string welcome(const std::string& templatePath) {
-  return "dialog START-WIZARD\nclick 1010\nfile " + templatePath + "\n";
+  return "dialog START-WIZARD\n" + click(ids::kNext) + "file " + templatePath + "\n";
+}
+// The save-as page given `target`, then Next.
+std::string saveAs(const std::string& target) {
+  return "dialog SAVEAS\n" + set(ids::save_as::kPath, target) + click(ids::kNext);
 }
 std::string str(std::string_view text) {
   return std::string(text);
@@ -50,10 +60,9 @@ TEST_F(ReliabilityRuns, SaveAsRefusesTheTemplateByAnyNameAndKeepsThePage) {
   for (const std::string& name : {templ_, h.path("soft.vbs"), h.path("hard.vbs")}) {
     SCOPED_TRACE(name);
     std::filesystem::remove(h.path("out.vbs"));
-    const WizardRun run =
-        h.run(welcome(templ_) + str(kHeader) + "dialog SAVEAS\nset 1035 " + name +
-              "\nclick 1010\nanswer ok\ndump\nset 1035 " + h.path("out.vbs") + "\nclick 1010\n" +
-              str(kAnswer) + str(kReadyNext) + "dialog COMPLETE\nclick 1\n");
+    const WizardRun run = h.run(welcome(templ_) + str(kHeader) + saveAs(name) +
+                                "answer ok\ndump\n" + set(ids::save_as::kPath, h.path("out.vbs")) +
+                                click(ids::kNext) + str(kAnswer) + str(kReadyNext) + kFinish);
     EXPECT_RUN_EXIT(run, 0);
     EXPECT_TRUE(hasMessage(run.transcript(), msg::kTemplateIsTarget,
                            {{"title", "Quorvel Scripting Wizard"}, {"icon", "warning"}}));
@@ -69,9 +78,9 @@ TEST_F(ReliabilityRuns, SaveAsRefusesTheTemplateByAnyNameAndKeepsThePage) {
 TEST_F(ReliabilityRuns, WelcomeRefusesATemplateThatIsTheCommandLineTarget) {
   const std::string other = h.write("other.vbt", kOnePage);
   // "Overwrite the file" (Escape) for the template named as the target.
-  const WizardRun run = h.run("dialog FILE_EXISTS\nkey escape\n" + welcome(templ_) +
-                                  "answer ok\nclick 1010\nfile " + other + "\n" + str(kHeader) +
-                                  str(kAnswer) + str(kReadyNext) + "dialog COMPLETE\nclick 1\n",
+  const WizardRun run = h.run("dialog FILE_EXISTS\nkey escape\n" + welcome(templ_) + "answer ok\n" +
+                                  click(ids::kNext) + "file " + other + "\n" + str(kHeader) +
+                                  str(kAnswer) + str(kReadyNext) + kFinish,
                               {templ_}, "t.vbt");
   EXPECT_RUN_EXIT(run, 0);
   EXPECT_TRUE(hasMessage(run.transcript(), msg::kTemplateIsTarget));
@@ -89,12 +98,12 @@ TEST_F(ReliabilityRuns, FailedGenerationReturnsToReadyWithTheAnswersKept) {
     std::optional<std::string> script;
   };
   const Case cases[] = {
-      {"retry after freeing space", str(kReadyNext) + "dialog COMPLETE\nclick 1\n", 0,
-       str(kAnswered)},
+      {"retry after freeing space", str(kReadyNext) + kFinish, 0, str(kAnswered)},
       {"cancel", str(kReadyCancel), 1, "old\r\n"},
       {"back to the page, then cancel",
-       "dialog READY\nclick 1034\ndialog PARAM-TEXT\ndump\nclick 1010\n" + str(kReadyCancel), 1,
-       "old\r\n"},
+       "dialog READY\n" + click(ids::kBack) + "dialog PARAM-TEXT\ndump\n" + click(ids::kNext) +
+           str(kReadyCancel),
+       1, "old\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,8 +156,8 @@ TEST_F(ReliabilityRuns, NoRegularFileAsTargetIsNoScriptAndNeverWritten) {
     EXPECT_FALSE(hasEvent(onCommandLine.transcript(), {{"dialog", "FILE_EXISTS"}}));
     EXPECT_TRUE(hasMessage(onCommandLine.transcript(), msg::kGenerateTargetCannotOpen));
 
-    const WizardRun onSaveAs = h.run(welcome(templ_) + str(kHeader) + "dialog SAVEAS\nset 1035 " +
-                                     target + "\nclick 1010\nanswer ok\nkey escape\nanswer yes\n");
+    const WizardRun onSaveAs = h.run(welcome(templ_) + str(kHeader) + saveAs(target) +
+                                     "answer ok\nkey escape\nanswer yes\n");
     EXPECT_RUN_EXIT(onSaveAs, 0);
     EXPECT_TRUE(hasMessage(onSaveAs.transcript(), texts::kCannotAccessFile));
   }
@@ -158,8 +167,8 @@ TEST_F(ReliabilityRuns, NoRegularFileAsTargetIsNoScriptAndNeverWritten) {
 }
 
 TEST_F(ReliabilityRuns, SaveAsCheckLeavesNoFileBehind) {
-  const WizardRun run = h.run(welcome(templ_) + str(kHeader) + "dialog SAVEAS\nset 1035 " +
-                              h.path("new.vbs") + "\nclick 1010\n" + str(kQuitAtText));
+  const WizardRun run =
+      h.run(welcome(templ_) + str(kHeader) + saveAs(h.path("new.vbs")) + str(kQuitAtText));
   EXPECT_RUN_EXIT(run, 0);
   EXPECT_FALSE(std::filesystem::exists(h.path("new.vbs")));
   // The next run does not find a script to overwrite.

@@ -11,6 +11,8 @@
 
 #include "platform/base/build_info.h"
 #include "platform/os/paths.h"
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
 
 namespace {
 
@@ -92,7 +94,8 @@ TEST_F(StandardOptionsProcess, AnUnknownOptionIsAUsageErrorOnStandardError) {
 TEST_F(StandardOptionsProcess, OtherFirstArgumentsKeepTheirMeaning) {
   // Existing files named like options: the wizard takes each as its script
   // and asks what to do with it (cancelled: status 1, the file untouched).
-  std::ofstream(dir_ + "/cancel.script") << "dialog FILE_EXISTS\nclick 1\n";
+  std::ofstream(dir_ + "/cancel.script")
+      << "dialog FILE_EXISTS\n" + qv::test::click(qv::wizard::ids::file_exists::kCancelWizard);
   for (const char* name : {"-v", "./--help", "./--version"}) {
     SCOPED_TRACE(name);
     std::ofstream(dir_ + "/" + name) << "old\n";

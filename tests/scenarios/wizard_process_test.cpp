@@ -10,6 +10,8 @@
 #include <string>
 
 #include "platform/os/paths.h"
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
 
 namespace {
 
@@ -54,7 +56,8 @@ TEST_F(WizardProcess, DemoScriptWritesTheDiskCheck) {
 TEST_F(WizardProcess, CancelAtTheExistingFileQuestionExitsWithOne) {
   const std::string target = dir_ + "/old.vbs";
   std::ofstream(target) << "old\n";
-  std::ofstream(dir_ + "/cancel.script") << "dialog FILE_EXISTS\nclick 1\n";
+  std::ofstream(dir_ + "/cancel.script")
+      << "dialog FILE_EXISTS\n" + qv::test::click(qv::wizard::ids::file_exists::kCancelWizard);
   EXPECT_EQ(run(dir_ + "/cancel.script", target), 1);
   EXPECT_EQ(qv::os::readWholeFile(target), "old\n");
 }

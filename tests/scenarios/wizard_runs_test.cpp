@@ -6,13 +6,19 @@
 
 #include <filesystem>
 
+#include "platform/ui/dialog_template.h"
 #include "tests/scenarios/wizard_run.h"
+#include "tests/support/script_lines.h"
 #include "wizard/core/wizard_texts.h"
 #include "wizard/res/dialogs/control_ids.h"
 #include "wizard/shell/launching.h"
 
 namespace qv::wizard::test {
 namespace {
+
+using qv::test::click;
+using qv::test::select;
+using qv::test::set;
 
 // Three pages: Text, List with editing, Option; a header and a TODO marker.
 constexpr std::string_view kThreePages =
@@ -36,21 +42,24 @@ constexpr std::string_view kNoTags = "WScript.Echo \"hello\"\n";
 constexpr std::string_view kFaulty = "x = <PARAM:Type=Nonsense;Question=What>\n";
 
 // The parameter pages of kThreePages answered Alice, Green (label) and No.
-constexpr std::string_view kAnswers =
-    "dialog PARAM-TEXT\nset 1006 Alice\nclick 1010\n"
-    "dialog PARAM-LIST\nselect 1013 1\nclick 1010\n"
-    "dialog PARAM-2OPTION\nclick 1002\nclick 1010\n";
+std::string answerPages() {
+  std::string s = "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "Alice") + click(ids::kNext);
+  s += "dialog PARAM-LIST\n" + select(ids::kListChoice, 1) + click(ids::kNext);
+  s += "dialog PARAM-2OPTION\n" + click(ids::kOption2) + click(ids::kNext);
+  return s;
+}
+const std::string kAnswers = answerPages();
 constexpr std::string_view kAnsweredBody =
     "name = \"Alice\"\r\ncolour = \"Green\"\r\nlogIt = 0\r\n";
-constexpr std::string_view kHeader = "dialog HEADER-INFO\nclick 1010\n";
-constexpr std::string_view kReady = "dialog READY\nclick 1010\n";
-constexpr std::string_view kFinish = "dialog COMPLETE\nclick 1\n";
+const std::string kHeader = "dialog HEADER-INFO\n" + click(ids::kNext);
+const std::string kReady = "dialog READY\n" + click(ids::kNext);
+const std::string kFinish = "dialog COMPLETE\n" + click(ids::complete::kFinish);
 
 std::string welcome(const std::string& templatePath) {
-  return "dialog START-WIZARD\nclick 1010\nfile " + templatePath + "\n";
+  return "dialog START-WIZARD\n" + click(ids::kNext) + "file " + templatePath + "\n";
 }
 std::string saveAs(const std::string& target) {
-  return "dialog SAVEAS\nset 1035 " + target + "\nclick 1010\n";
+  return "dialog SAVEAS\n" + set(ids::save_as::kPath, target) + click(ids::kNext);
 }
 std::string crlf(std::string_view text) {
   std::string out;
@@ -111,9 +120,9 @@ TEST_F(WizardRuns, TheOpenFileDialogStartsInTheTemplateFolderWhenThereIsOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.create) std::filesystem::create_directories(h.path(c.create));
-    const WizardRun run = h.run(
-        "dialog START-WIZARD\nclick 1010\nfile cancel\nanswer ok\n"
-        "key escape\nanswer yes\n");
+    const WizardRun run = h.run("dialog START-WIZARD\n" + click(ids::kNext) +
+                                "file cancel\nanswer ok\n"
+                                "key escape\nanswer yes\n");
     EXPECT_RUN_EXIT(run, 0);
     EXPECT_TRUE(hasEvent(run.transcript(),
                          {{"event", "file"}, {"folder", c.folder ? Json(*c.folder) : Json()}}))
@@ -144,8 +153,8 @@ TEST_F(WizardRuns, AnExistingTargetAsksWhatToDo) {
     bool generated;
   };
   const Case cases[] = {
-      {"cancel the wizard", "click 1\n", false, 1, false},
-      {"overwrite", "click 5\n", false, 0, true},
+      {"cancel the wizard", click(ids::file_exists::kCancelWizard), false, 1, false},
+      {"overwrite", click(ids::file_exists::kOverwrite), false, 0, true},
       {"escape overwrites", "key escape\n", false, 0, true},
       {"overwrite, path in quotation marks", "press Overwrite the file\n", true, 0, true},
   };
@@ -175,14 +184,17 @@ TEST_F(WizardRuns, EditingAnExistingScriptShowsOnlyTheCompletionPage) {
   };
   const Case cases[] = {
       {"with header, Enter edits", std::string(kThreePages), "key enter\n", true},
-      {"without header", std::string(kPlain), "click 3\n", false},
+      {"without header", std::string(kPlain), click(ids::file_exists::kEditExisting), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string target = h.write("old.vbs", c.script);
     std::string script = "dialog FILE_EXISTS\n" + c.choice + "dialog COMPLETE\n";
-    if (c.infoEnabled) script += "click 1041\ndialog PARAM-INFO\nkey escape\nclick 1\n";
-    script += "key escape\nclick 1\n";  // Escape does nothing on either page
+    if (c.infoEnabled) {
+      script += click(ids::complete::kShowInfo) + "dialog PARAM-INFO\nkey escape\n" +
+                click(ids::param_info::kClose);
+    }
+    script += "key escape\n" + click(ids::complete::kFinish);  // Escape does nothing on either page
     const WizardRun run = h.run(script, {target}, "old.vbs");
     EXPECT_RUN_EXIT(run, 0);
     EXPECT_EQ(run.target, c.script);  // untouched
@@ -202,26 +214,29 @@ TEST_F(WizardRuns, EditingAnExistingScriptShowsOnlyTheCompletionPage) {
 
 TEST_F(WizardRuns, BackAndNextKeepTheAnswers) {
   const std::string t = templ(kPlain);
-  const std::string script = welcome(t) + std::string(kHeader) + saveAs(h.path("out.vbs")) +
-                             "dialog PARAM-TEXT\nset 1006 Alice\nclick 1010\n"
-                             "dialog PARAM-LIST\nset 1013 Blue\nclick 1010\n"
-                             "dialog PARAM-2OPTION\nclick 1002\nclick 1034\n"  // page 3 back to 2
-                             "dialog PARAM-LIST\nclick 1034\n"  // shows Red again; back to 1
-                             "dialog PARAM-TEXT\nclick 1010\n"  // shows Alice
-                             "dialog PARAM-LIST\nset 1013 Blue\nclick 1010\n"
-                             "dialog PARAM-2OPTION\nclick 1010\n"  // option 2 still checked
-                             "dialog READY\nclick 1034\n"          // back to the last page
-                             "dialog PARAM-2OPTION\nclick 1010\n" +
-                             std::string(kReady) + std::string(kFinish);
+  std::string script = welcome(t) + std::string(kHeader) + saveAs(h.path("out.vbs"));
+  script += "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "Alice") + click(ids::kNext);
+  script += "dialog PARAM-LIST\n" + set(ids::kListChoice, "Blue") + click(ids::kNext);
+  script +=
+      "dialog PARAM-2OPTION\n" + click(ids::kOption2) + click(ids::kBack);  // page 3 back to 2
+  script += "dialog PARAM-LIST\n" + click(ids::kBack);  // shows Red again; back to 1
+  script += "dialog PARAM-TEXT\n" + click(ids::kNext);  // shows Alice
+  script += "dialog PARAM-LIST\n" + set(ids::kListChoice, "Blue") + click(ids::kNext);
+  script += "dialog PARAM-2OPTION\n" + click(ids::kNext);  // option 2 still checked
+  script += "dialog READY\n" + click(ids::kBack);          // back to the last page
+  script +=
+      "dialog PARAM-2OPTION\n" + click(ids::kNext) + std::string(kReady) + std::string(kFinish);
   const WizardRun run = h.run(script);
   EXPECT_RUN_EXIT(run, 0);
   EXPECT_EQ(run.target, "name = \"Alice\"\r\ncolour = \"Blue\"\r\nlogIt = 0\r\n");
-  EXPECT_TRUE(run.opened("PARAM-TEXT", 1).find(control(1006, "edit", "Alice")) !=
+  EXPECT_TRUE(run.opened("PARAM-TEXT", 1).find(control(ids::kTextAnswer, "edit", "Alice")) !=
               std::string::npos);
-  EXPECT_TRUE(run.opened("PARAM-LIST", 1).find(control(1013, "combo", "Red")) != std::string::npos);
+  EXPECT_TRUE(run.opened("PARAM-LIST", 1).find(control(ids::kListChoice, "combo", "Red")) !=
+              std::string::npos);
   for (int visit : {1, 2}) {
     EXPECT_TRUE(run.opened("PARAM-2OPTION", visit)
-                    .find("\"id\":1002,\"kind\":\"radio\",\"text\":\"No\",\"enabled\":true,"
+                    .find("\"id\":" + std::to_string(ids::kOption2) +
+                          ",\"kind\":\"radio\",\"text\":\"No\",\"enabled\":true,"
                           "\"visible\":true,\"checked\":true") != std::string::npos);
   }
 }
@@ -238,13 +253,14 @@ TEST_F(WizardRuns, CancelOnEveryPageAsksAndYesEndsWithoutWriting) {
   const std::string t = templ(kThreePages);
   const std::string target = h.path("out.vbs");
   const std::vector<Step> steps = {
-      {"START-WIZARD", "click 1010\nfile " + t + "\n", texts::kQuitQuestion},
-      {"HEADER-INFO", "click 1010\n", texts::kCancelQuestion},
-      {"SAVEAS", "set 1035 " + target + "\nclick 1010\n", texts::kQuitWithoutScriptQuestion},
-      {"PARAM-TEXT", "set 1006 Alice\nclick 1010\n", texts::kCancelQuestion},
-      {"PARAM-LIST", "select 1013 1\nclick 1010\n", texts::kCancelQuestion},
-      {"PARAM-2OPTION", "click 1002\nclick 1010\n", texts::kCancelQuestion},
-      {"READY", "click 1010\n", texts::kCancelQuestion},
+      {"START-WIZARD", click(ids::kNext) + "file " + t + "\n", texts::kQuitQuestion},
+      {"HEADER-INFO", click(ids::kNext), texts::kCancelQuestion},
+      {"SAVEAS", set(ids::save_as::kPath, target) + click(ids::kNext),
+       texts::kQuitWithoutScriptQuestion},
+      {"PARAM-TEXT", set(ids::kTextAnswer, "Alice") + click(ids::kNext), texts::kCancelQuestion},
+      {"PARAM-LIST", select(ids::kListChoice, 1) + click(ids::kNext), texts::kCancelQuestion},
+      {"PARAM-2OPTION", click(ids::kOption2) + click(ids::kNext), texts::kCancelQuestion},
+      {"READY", click(ids::kNext), texts::kCancelQuestion},
   };
   for (std::size_t at = 0; at < steps.size(); ++at) {
     for (const bool confirmed : {true, false}) {
@@ -254,7 +270,7 @@ TEST_F(WizardRuns, CancelOnEveryPageAsksAndYesEndsWithoutWriting) {
       for (std::size_t i = 0; i < at; ++i)
         script += "dialog " + steps[i].dialog + "\n" + steps[i].actions;
       script += "dialog " + steps[at].dialog + "\n" +
-                (confirmed ? "key escape\nanswer yes\n" : "click 2\nanswer no\n");
+                (confirmed ? "key escape\nanswer yes\n" : click(ids::kCancel) + "answer no\n");
       if (!confirmed) {
         for (std::size_t i = at; i < steps.size(); ++i) {
           script += (i == at ? "" : "dialog " + steps[i].dialog + "\n") + steps[i].actions;
@@ -299,8 +315,9 @@ TEST_F(WizardRuns, AfterAFailedCompileTheWelcomePageComesBack) {
     std::filesystem::remove(target);
     // The target named on the command line still stands after the failure:
     // no save-as page follows the second template.
-    const WizardRun run = h.run(welcome(faulty) + "dialog COMPILE_ERROR\nclick 1\n" + c.afterError,
-                                {target}, "cl.vbs");
+    const WizardRun run =
+        h.run(welcome(faulty) + "dialog COMPILE_ERROR\n" + click(ui::kIdOk) + c.afterError,
+              {target}, "cl.vbs");
     EXPECT_RUN_EXIT(run, 0);
     EXPECT_EQ(run.target, c.generated ? std::optional<std::string>(kAnsweredBody) : std::nullopt);
     EXPECT_FALSE(hasEvent(run.transcript(), {{"dialog", "SAVEAS"}}));
@@ -322,7 +339,8 @@ TEST_F(WizardRuns, HeaderPageShowsTheDescriptionOrNothing) {
         h.run(welcome(t) + std::string(kHeader) + "dialog SAVEAS\nkey escape\nanswer yes\n");
     EXPECT_RUN_EXIT(run, 0);
     const std::string header = run.opened("HEADER-INFO");
-    EXPECT_EQ(header.find(control(1054, "edit", "")) != std::string::npos, !c.hasHeader) << header;
+    EXPECT_EQ(header.find(control(ids::kHeaderText, "edit", "")) != std::string::npos, !c.hasHeader)
+        << header;
     EXPECT_EQ(header.find("Says hello.") != std::string::npos, c.hasHeader);
     EXPECT_EQ(header.find("Compilation successful") != std::string::npos, c.hasHeader);
   }
@@ -339,22 +357,28 @@ TEST_F(WizardRuns, SaveAsChecksTheFileBeforeAnyPage) {
     std::string acceptedName;  // the file accepted before the first page
   };
   const Case cases[] = {
-      {"empty", "set 1035\nclick 1010\nanswer ok\nset 1035 " + fresh + "\nclick 1010\n",
+      {"empty",
+       set(ids::save_as::kPath, "") + click(ids::kNext) + "answer ok\n" +
+           set(ids::save_as::kPath, fresh) + click(ids::kNext),
        texts::kEnterFileName, "fresh.vbs"},
-      {"quotation marks", "set 1035 \"" + fresh + "\"\nclick 1010\n", {}, "fresh.vbs"},
+      {"quotation marks",
+       set(ids::save_as::kPath, "\"" + fresh + "\"") + click(ids::kNext),
+       {},
+       "fresh.vbs"},
       {"existing, No then Yes",
-       "set 1035 " + existing + "\nclick 1010\nanswer no\ndump\nclick 1010\nanswer yes\n",
+       set(ids::save_as::kPath, existing) + click(ids::kNext) + "answer no\ndump\n" +
+           click(ids::kNext) + "answer yes\n",
        {},
        "exists.vbs"},
       {"folder missing",
-       "set 1035 " + h.path("nowhere/x.vbs") + "\nclick 1010\nanswer ok\nset 1035 " + fresh +
-           "\nclick 1010\n",
+       set(ids::save_as::kPath, h.path("nowhere/x.vbs")) + click(ids::kNext) + "answer ok\n" +
+           set(ids::save_as::kPath, fresh) + click(ids::kNext),
        texts::kCannotAccessFile, "fresh.vbs"},
       {"a folder",
-       "set 1035 " + h.path("program") + "\nclick 1010\nanswer ok\nset 1035 " + fresh +
-           "\nclick 1010\n",
+       set(ids::save_as::kPath, h.path("program")) + click(ids::kNext) + "answer ok\n" +
+           set(ids::save_as::kPath, fresh) + click(ids::kNext),
        texts::kCannotAccessFile, "fresh.vbs"},
-      {"browse", "click 3\nfile " + fresh + "\nclick 1010\n", {}, "fresh.vbs"},
+      {"browse", click(ids::kBrowse) + "file " + fresh + "\n" + click(ids::kNext), {}, "fresh.vbs"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -373,7 +397,9 @@ TEST_F(WizardRuns, SaveAsChecksTheFileBeforeAnyPage) {
                                                          : std::nullopt);
     if (std::string_view(c.name).starts_with("existing")) {
       EXPECT_TRUE(hasMessage(run.transcript(), texts::kOverwriteQuestion));
-      EXPECT_TRUE(run.line({"\"event\":\"dump\"", control(1035, "edit", existing)}).size() > 0);
+      EXPECT_TRUE(
+          run.line({"\"event\":\"dump\"", control(ids::save_as::kPath, "edit", existing)}).size() >
+          0);
     }
   }
 }
@@ -412,10 +438,11 @@ TEST_F(WizardRuns, CompletionPageTellsAboutTodoAndOffersTheInformation) {
 
 TEST_F(WizardRuns, InformationPageWithResultsOnly) {
   const std::string script = h.write("r.vbs", "'****\n' WIZARD:RESULTS=1 - bad|0 - good\n'****\n");
-  const WizardRun run = h.run(
-      "dialog FILE_EXISTS\nclick 3\ndialog COMPLETE\nclick 1041\n"
-      "dialog PARAM-INFO\nclick 1\nclick 1\n",
-      {script}, "r.vbs");
+  const WizardRun run =
+      h.run("dialog FILE_EXISTS\n" + click(ids::file_exists::kEditExisting) + "dialog COMPLETE\n" +
+                click(ids::complete::kShowInfo) + "dialog PARAM-INFO\n" +
+                click(ids::param_info::kClose) + click(ids::complete::kFinish),
+            {script}, "r.vbs");
   EXPECT_RUN_EXIT(run, 0);
   EXPECT_TRUE(
       hasControl(run.transcript(), ids::param_info::kParams, "edit", "[No details available]"));
@@ -428,8 +455,9 @@ TEST_F(WizardRuns, InformationPageWithResultsOnly) {
 TEST_F(WizardRuns, EmptyOrUnreadableTargetOnTheCompletionPage) {
   // An empty existing script: nothing to show, nothing to say.
   const std::string empty = h.write("empty.vbs", "");
-  WizardRun run =
-      h.run("dialog FILE_EXISTS\nclick 3\ndialog COMPLETE\nclick 1\n", {empty}, "empty.vbs");
+  WizardRun run = h.run("dialog FILE_EXISTS\n" + click(ids::file_exists::kEditExisting) +
+                            "dialog COMPLETE\n" + click(ids::complete::kFinish),
+                        {empty}, "empty.vbs");
   EXPECT_RUN_EXIT(run, 0);
   EXPECT_FALSE(hasEvent(run.transcript(), {{"event", "message"}}));
   EXPECT_TRUE(hasControl(run.transcript(), ids::complete::kScript, "edit", ""));
@@ -442,8 +470,9 @@ TEST_F(WizardRuns, EditStartsTheEditorEachTimeAndReportsAFailure) {
     ui::script::ScriptSettings settings;
     settings.launchFails = fails;
     const std::string warning = fails ? "answer ok\n" : "";
-    const WizardRun run = h.run("dialog FILE_EXISTS\nclick 3\ndialog COMPLETE\nclick 1040\n" +
-                                    warning + "press Edit ...\n" + warning + "click 1\n",
+    const WizardRun run = h.run("dialog FILE_EXISTS\n" + click(ids::file_exists::kEditExisting) +
+                                    "dialog COMPLETE\n" + click(ids::complete::kEdit) + warning +
+                                    "press Edit ...\n" + warning + click(ids::complete::kFinish),
                                 {target}, "e.vbs", settings);
     EXPECT_RUN_EXIT(run, 0);
     EXPECT_EQ(
@@ -458,7 +487,7 @@ TEST_F(WizardRuns, LibraryLinkNeedsTheProbeFileBesideTheProgram) {
   for (const bool probe : {true, false}) {
     SCOPED_TRACE(probe);
     if (!probe) std::filesystem::remove(h.path("program/Dummy.htm"));
-    const WizardRun run = h.run(std::string("dialog START-WIZARD\nclick 1050\n") +
+    const WizardRun run = h.run("dialog START-WIZARD\n" + click(ids::start::kLibrary) +
                                 (probe ? "" : "answer ok\n") + "key escape\nanswer yes\n");
     EXPECT_RUN_EXIT(run, 0);
     EXPECT_EQ(hasEvent(run.transcript(),

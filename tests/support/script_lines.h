@@ -24,5 +24,17 @@ inline std::string focus(int id) {
 inline std::string check(int id) {
   return "check " + std::to_string(id) + "\n";
 }
+inline std::string uncheck(int id) {
+  return "uncheck " + std::to_string(id) + "\n";
+}
+// Places the caret before byte `at` of the field.
+inline std::string caret(int id, int at) {
+  return "caret " + std::to_string(id) + " " + std::to_string(at) + "\n";
+}
+// Selects bytes `start` to `end` of the field.
+inline std::string caret(int id, int start, int end) {
+  return "caret " + std::to_string(id) + " " + std::to_string(start) + " " + std::to_string(end) +
+         "\n";
+}
 
 }  // namespace qv::test

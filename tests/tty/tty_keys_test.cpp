@@ -9,18 +9,24 @@
 #include <fstream>
 #include <thread>
 
+#include "browser/res/resources.h"
 #include "desktop_run.h"
+#include "tests/support/script_lines.h"
 #include "tmux_session.h"
 #include "tty_scripts.h"
+#include "wizard/res/dialogs/control_ids.h"
+#include "wizard/res/dialogs/message_ids.h"
 
 namespace qv::ttytest {
 namespace {
 
 namespace fs = std::filesystem;
+namespace ids = wizard::ids;
 using gtktest::ConsoleDemo;
 using gtktest::ProgramRun;
 using gtktest::runProgram;
 using gtktest::RunResult;
+using qv::test::click;
 
 // What the user waits for on screen, then presses or types.
 struct Step {
@@ -130,7 +136,7 @@ TEST_F(TtyKeys, RefusedValueAndCancelQuestionByKeys) {
   steps.push_back({"Below how much free space", {"Enter"}, "15"});
   const std::vector<Step> rest = fromTheUnit();
   steps.insert(steps.end(), rest.begin(), rest.end());
-  const std::string expected = scriptedResult(withAbsoluteTemplate(kRefusalAndCancelScript));
+  const std::string expected = scriptedResult(withAbsoluteTemplate(refusalAndCancelScript()));
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(keyedResult(steps), expected);
 }
@@ -197,14 +203,14 @@ TEST_F(TtyKeys, BrowserByKeysAsksTheConsoleWhatTheScriptedRunAsks) {
     return console.get("/_control/log").value_or("");
   };
   const std::string scripted = pages([&](int port) {
-    const RunResult run =
-        runProgram({"qvbrowser",
-                    {"127.0.0.1," + std::to_string(port) + ",RecConsoleStatus.qvp"},
-                    "dialog 102\nwait 1500\npress Alerts\nwait 1500\nclick 1001\nwait 1500\n"
-                    "syscommand 16\ndialog 100\nkey enter\nkey escape\n",
-                    "",
-                    {}},
-                   "tty");
+    const RunResult run = runProgram(
+        {"qvbrowser",
+         {"127.0.0.1," + std::to_string(port) + ",RecConsoleStatus.qvp"},
+         "dialog 102\nwait 1500\npress Alerts\nwait 1500\n" + click(browser::res::kRefresh) +
+             "wait 1500\nsyscommand 16\ndialog 100\nkey enter\nkey escape\n",
+         "",
+         {}},
+        "tty");
     EXPECT_EQ(run.exitCode, 0) << run.transcript << run.errors;
   });
   const std::string keyed = pages([&](int port) {
@@ -233,11 +239,12 @@ TEST_F(TtyKeys, BrowserByKeysAsksTheConsoleWhatTheScriptedRunAsks) {
 TEST_F(TtyKeys, ClipboardReachesTheTerminalWithOsc52) {
   // A scripted run in a terminal draws there too; the expression builder's
   // place-marker buttons go through the clipboard.
-  std::ofstream(dir_ / "builder.script") << "dialog START-WIZARD\nclick 1010\n"
-                                            "file templates/Alert Notification.vbt\n"
-                                            "dialog HEADER-INFO\nclick 1010\n"
-                                            "dialog PARAM-MESSAGE\nclick 1914\n"
-                                            "dialog MSG-BUILDER\nclick 1912\nwait 60000\n";
+  std::string script =
+      "dialog START-WIZARD\n" + click(ids::kNext) + "file templates/Alert Notification.vbt\n";
+  script += "dialog HEADER-INFO\n" + click(ids::kNext);
+  script += "dialog PARAM-MESSAGE\n" + click(ids::message::kTextBuilder);
+  script += "dialog MSG-BUILDER\n" + click(ids::builder::kServerName) + "wait 60000\n";
+  std::ofstream(dir_ / "builder.script") << script;
   TmuxSession session(
       "env -u DISPLAY LANG=C.UTF-8 TERM=xterm-256color QV_UI=tty "
       "QV_UI_SCRIPT=" +

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "browser/res/resources.h"
 #include "desktop_run.h"
+#include "tests/support/script_lines.h"
 #include "tests/support/transcript.h"
 #include "tty_scripts.h"
 
@@ -52,7 +54,7 @@ TEST_F(TtyRuns, WholeWizardRunWritesTheSameScriptAndTranscript) {
 }
 
 TEST_F(TtyRuns, RefusedValueAndCancelQuestionMatchTheScriptedRun) {
-  const std::string generated = bothBackends(kRefusalAndCancelScript);
+  const std::string generated = bothBackends(refusalAndCancelScript());
   EXPECT_NE(generated.find("strDrive = \"D:\""), std::string::npos) << generated;
 }
 
@@ -60,9 +62,9 @@ TEST_F(TtyRuns, BrowserSessionMatchesTheScriptedRun) {
   ConsoleDemo console;
   ASSERT_GT(console.port(), 0);
   const std::string screen = (dir_ / "browser.txt").string();
-  const std::string script =
-      "dialog 102\nwait 1500\npress Alerts\nwait 1500\nclick 1001\nwait 1500\nscreen " + screen +
-      "\nsyscommand 16\ndialog 100\nkey enter\ndump\nkey escape\n";
+  const std::string script = "dialog 102\nwait 1500\npress Alerts\nwait 1500\n" +
+                             qv::test::click(browser::res::kRefresh) + "wait 1500\nscreen " +
+                             screen + "\nsyscommand 16\ndialog 100\nkey enter\ndump\nkey escape\n";
   ProgramRun run{"qvbrowser",
                  {"127.0.0.1," + std::to_string(console.port()) + ",RecConsoleStatus.qvp"},
                  script,

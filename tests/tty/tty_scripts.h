@@ -7,6 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/script_lines.h"
+#include "wizard/res/dialogs/control_ids.h"
+
 namespace qv::ttytest {
 
 inline std::string readText(const std::string& path) {
@@ -20,33 +23,23 @@ inline std::string wholeRunScript() {
   return readText(QV_SOURCE_DIR "/templates/demo/disk-check.script");
 }
 
-inline constexpr const char* kRefusalAndCancelScript =
-    "dialog START-WIZARD\n"
-    "click 1010\n"
-    "file templates/Disk Space Check.vbt\n"
-    "dialog HEADER-INFO\n"
-    "click 1010\n"
-    "dialog PARAM-TEXT\n"
-    "set 1006 ABCD\n"
-    "click 1010\n"
-    "answer ok\n"
-    "set 1006 D:\n"
-    "click 1010\n"
-    "dialog PARAM-TEXT\n"
-    "key escape\n"
-    "answer no\n"
-    "set 1006 15\n"
-    "click 1010\n"
-    "dialog PARAM-LIST-NOEDIT\n"
-    "select 1013 1\n"
-    "click 1010\n"
-    "dialog PARAM-2OPTION\n"
-    "click 1002\n"
-    "click 1010\n"
-    "dialog READY\n"
-    "click 1010\n"
-    "answer ok\n"
-    "dialog COMPLETE\n"
-    "press Finish\n";
+inline std::string refusalAndCancelScript() {
+  namespace ids = wizard::ids;
+  using qv::test::click;
+  using qv::test::select;
+  using qv::test::set;
+  std::string s =
+      "dialog START-WIZARD\n" + click(ids::kNext) + "file templates/Disk Space Check.vbt\n";
+  s += "dialog HEADER-INFO\n" + click(ids::kNext);
+  s += "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "ABCD") + click(ids::kNext) + "answer ok\n" +
+       set(ids::kTextAnswer, "D:") + click(ids::kNext);
+  s += "dialog PARAM-TEXT\nkey escape\nanswer no\n" + set(ids::kTextAnswer, "15") +
+       click(ids::kNext);
+  s += "dialog PARAM-LIST-NOEDIT\n" + select(ids::kListChoice, 1) + click(ids::kNext);
+  s += "dialog PARAM-2OPTION\n" + click(ids::kOption2) + click(ids::kNext);
+  s += "dialog READY\n" + click(ids::kNext) + "answer ok\n";
+  s += "dialog COMPLETE\npress Finish\n";
+  return s;
+}
 
 }  // namespace qv::ttytest

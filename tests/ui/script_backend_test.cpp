@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/script/script_run.h"
+#include "tests/support/script_lines.h"
 #include "tests/support/transcript.h"
 #include "tools/kit-demo/demo_dialogs.h"
 
 namespace qv {
 namespace {
 
+using test::caret;
+using test::check;
+using test::click;
+using test::select;
+using test::set;
+using test::uncheck;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ui::script::runScriptText;
@@ -18,9 +25,9 @@ ui::script::ScriptedResult runDemo(const std::string& script) {
   return runScriptText(script, [](ui::Platform& p) { return demo::runDemo(p); });
 }
 
-// Opens the sample, does `body`, then leaves with Cancel.
+// Opens the sample, does `body` (whole lines), then leaves with Cancel.
 ui::script::ScriptedResult inSample(const std::string& body) {
-  return runDemo("dialog DEMO-MAIN\n" + body + "\ndump\nclick 2\n");
+  return runDemo("dialog DEMO-MAIN\n" + body + "dump\n" + click(ui::kIdCancel));
 }
 
 std::string lastDump(const ui::script::ScriptedResult& r) {
@@ -29,7 +36,7 @@ std::string lastDump(const ui::script::ScriptedResult& r) {
 }
 
 TEST(ScriptBackend, OpenListsEveryControlWithItsState) {
-  const auto r = runDemo("dialog DEMO-MAIN\nclick 2\n");
+  const auto r = runDemo("dialog DEMO-MAIN\n" + click(ui::kIdCancel));
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
   const auto open = test::eventLines(r.transcript, "open");
   ASSERT_EQ(open.size(), 1u);
@@ -64,38 +71,45 @@ TEST(ScriptBackend, OpenListsEveryControlWithItsState) {
 
 struct ActionCase {
   const char* name;
-  const char* body;
+  std::string body;
   const char* expected;  // a fragment of the last dump
 };
 
 TEST(ScriptBackend, UserActionsChangeTheControls) {
   const ActionCase cases[] = {
-      {"set replaces the text", "set 101 Ada Lovelace",
+      {"set replaces the text", set(demo::kName, "Ada Lovelace"),
        R"({"id":101,"kind":"edit","text":"Ada Lovelace")"},
-      {"set resolves escapes", "set 102 a\\tb\\\\c", R"({"id":102,"kind":"edit","text":"a\tb\\c")"},
-      {"set takes no filtering by style", "set 104 12abc",
+      {"set resolves escapes", set(demo::kNotes, "a\\tb\\\\c"),
+       R"({"id":102,"kind":"edit","text":"a\tb\\c")"},
+      {"set takes no filtering by style", set(demo::kCount, "12abc"),
        R"({"id":104,"kind":"edit","text":"12abc")"},
-      {"select shows the entry in an editable combo", "select 121 2",
+      {"select shows the entry in an editable combo", select(demo::kColour, 2),
        R"({"id":121,"kind":"combo","text":"green","enabled":true,"visible":true,"items":["blue","Green","green","red"],"selected":2})"},
-      {"select -1 selects none", "select 122 -1",
+      {"select -1 selects none", select(demo::kShape, -1),
        R"("items":["Square","Circle","Triangle"],"selected":-1})"},
-      {"check sets without a click", "check 110",
+      {"check sets without a click", check(demo::kRemember),
        R"({"id":110,"kind":"check","text":"Remember","enabled":true,"visible":true,"checked":true})"},
-      {"uncheck leaves the group alone", "uncheck 111",
+      {"uncheck leaves the group alone", uncheck(demo::kSmall),
        R"({"id":111,"kind":"radio","text":"Small","enabled":true,"visible":true,"checked":false})"},
-      {"click on a radio releases its group", "click 112",
+      {"click on a radio releases its group", click(demo::kLarge),
        R"("text":"Small","enabled":true,"visible":true,"checked":false},{"id":112,"kind":"radio","text":"Large","enabled":true,"visible":true,"checked":true})"},
-      {"click toggles a check box", "click 110\nclick 110\nclick 110",
+      {"click toggles a check box",
+       click(demo::kRemember) + click(demo::kRemember) + click(demo::kRemember),
        R"("text":"Remember","enabled":true,"visible":true,"checked":true})"},
-      {"enter in a field that takes it starts a line", "set 102 ab\ncaret 102 1\nkey enter",
+      {"enter in a field that takes it starts a line",
+       set(demo::kNotes, "ab") + caret(demo::kNotes, 1) + "key enter\n",
        R"({"id":102,"kind":"edit","text":"a\r\nb")"},
-      {"paste replaces the selection", "set 102 one two three\ncaret 102 4 7\nclick 143",
+      {"paste replaces the selection",
+       set(demo::kNotes, "one two three") + caret(demo::kNotes, 4, 7) + click(demo::kPaste),
        R"({"id":102,"kind":"edit","text":"one <pasted> three")"},
-      {"paste twice at the caret", "set 102 ab\ncaret 102 1\nclick 143\ncaret 102 9\nclick 143",
+      {"paste twice at the caret",
+       set(demo::kNotes, "ab") + caret(demo::kNotes, 1) + click(demo::kPaste) +
+           caret(demo::kNotes, 9) + click(demo::kPaste),
        R"("text":"a<pasted><pasted>b")"},
-      {"press finds a button by its text", "press Step",
+      {"press finds a button by its text", "press Step\n",
        R"({"id":130,"kind":"progress","text":"","enabled":true,"visible":true,"position":10})"},
-      {"timer delivers at once", "timer 7", R"("position":1})"},
+      {"timer delivers at once", "timer " + std::to_string(demo::kTickTimer) + "\n",
+       R"("position":1})"},
   };
   for (const ActionCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,8 +131,8 @@ TEST(ScriptBackend, EnterPressesTheDefaultButtonAndEscapeCancels) {
 }
 
 TEST(ScriptBackend, CommonDialogsAreAnsweredFromTheScript) {
-  const auto r =
-      inSample("click 141\nfile /tmp/notes.txt\nclick 142\nfolder cancel\nclick 141\nfile cancel");
+  const auto r = inSample(click(demo::kBrowse) + "file /tmp/notes.txt\n" + click(demo::kFolder) +
+                          "folder cancel\n" + click(demo::kBrowse) + "file cancel\n");
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
   EXPECT_THAT(
       test::eventLines(r.transcript, "file"),
@@ -131,18 +145,18 @@ TEST(ScriptBackend, CommonDialogsAreAnsweredFromTheScript) {
 }
 
 TEST(ScriptBackend, APathLongerThanTheFileBufferComesBackCancelled) {
-  const auto r = inSample("click 141\nfile /" + std::string(259, 'x'));
+  const auto r = inSample(click(demo::kBrowse) + "file /" + std::string(259, 'x') + "\n");
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
   EXPECT_THAT(test::eventLines(r.transcript, "file")[0], HasSubstr(R"("answer":null})"));
 }
 
 TEST(ScriptBackend, NestedModalDialogsTakeTheirLinesInOrder) {
-  const auto r = runDemo(
-      "dialog DEMO-MAIN\nclick 140\n"
-      "dialog DEMO-DETAILS\nclick 202\n"
-      "dialog DEMO-DETAILS\nset 201 inner\nclick 1\n"
-      "click 1\nanswer ok\nset 201 outer\nkey enter\n"
-      "dump\nclick 2\n");
+  std::string script = "dialog DEMO-MAIN\n" + click(demo::kDetails);
+  script += "dialog DEMO-DETAILS\n" + click(demo::kMore);
+  script += "dialog DEMO-DETAILS\n" + set(demo::kDetailText, "inner") + click(ui::kIdOk);
+  script += click(ui::kIdOk) + "answer ok\n" + set(demo::kDetailText, "outer") + "key enter\n";
+  script += "dump\n" + click(ui::kIdCancel);
+  const auto r = runDemo(script);
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
   EXPECT_THAT(test::eventLines(r.transcript, "close"),
               ElementsAre(R"({"event":"close","dialog":"DEMO-DETAILS","result":1})",
@@ -152,9 +166,8 @@ TEST(ScriptBackend, NestedModalDialogsTakeTheirLinesInOrder) {
 }
 
 TEST(ScriptBackend, APostedQuitEndsNestedModalLoopsInnermostFirst) {
-  const auto r = runDemo(
-      "dialog DEMO-MAIN\nclick 140\ndialog DEMO-DETAILS\nclick 202\n"
-      "dialog DEMO-DETAILS\nclick 203\n");
+  const auto r = runDemo("dialog DEMO-MAIN\n" + click(demo::kDetails) + "dialog DEMO-DETAILS\n" +
+                         click(demo::kMore) + "dialog DEMO-DETAILS\n" + click(demo::kQuitAll));
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
   EXPECT_THAT(test::eventLines(r.transcript, "close"),
               ElementsAre(R"({"event":"close","dialog":"DEMO-DETAILS","result":0})",
@@ -163,7 +176,7 @@ TEST(ScriptBackend, APostedQuitEndsNestedModalLoopsInnermostFirst) {
 }
 
 TEST(ScriptBackend, WebViewRecordsNavigationAndReportsEvents) {
-  const auto r = inSample("click 145\nnavigated http://127.0.0.1:8080/other");
+  const auto r = inSample(click(demo::kGo) + "navigated http://127.0.0.1:8080/other\n");
   ASSERT_EQ(r.exitCode, 0) << r.transcript;
   EXPECT_THAT(
       test::eventLines(r.transcript, "navigate"),
@@ -172,6 +185,8 @@ TEST(ScriptBackend, WebViewRecordsNavigationAndReportsEvents) {
 }
 
 TEST(ScriptBackend, MalformedScriptsAreRefusedBeforeTheProgramStarts) {
+  // Lines as a user might mistype them; the reader refuses each before any
+  // dialog could look up its id.
   const char* scripts[] = {
       "dialog DEMO-MAIN\nfrobnicate 1\n",
       "set\n",
@@ -196,10 +211,11 @@ TEST(ScriptBackend, MalformedScriptsAreRefusedBeforeTheProgramStarts) {
 }
 
 TEST(ScriptBackend, CommentsAndBlankLinesAreSkipped) {
-  const auto r = runDemo("# the sample\n\ndialog DEMO-MAIN\n   \n# leave\nclick 2\n");
+  const auto r = runDemo("# the sample\n\ndialog DEMO-MAIN\n   \n# leave\n" + click(ui::kIdCancel));
   // A line of blanks is not blank: it is an unknown action.
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(runDemo("# the sample\n\ndialog DEMO-MAIN\n\n# leave\nclick 2\n").exitCode, 0);
+  EXPECT_EQ(
+      runDemo("# the sample\n\ndialog DEMO-MAIN\n\n# leave\n" + click(ui::kIdCancel)).exitCode, 0);
 }
 
 }  // namespace

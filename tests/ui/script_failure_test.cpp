@@ -4,14 +4,25 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/script/script_run.h"
+#include "tests/support/script_lines.h"
 #include "tests/support/transcript.h"
 #include "tools/kit-demo/demo_dialogs.h"
 
 namespace qv {
 namespace {
 
+using test::caret;
+using test::click;
+using test::focus;
+using test::select;
+using test::set;
 using ::testing::HasSubstr;
 using ui::script::runScriptText;
+
+// The sample's "Name && address :" label, which has no constant of its own.
+constexpr int kNameLabel = 100;
+// No control of the sample has this id.
+constexpr int kNoControl = 999;
 
 // A dialog that hides itself and then has nothing to do.
 constexpr ui::ControlTemplate kHiddenControls[] = {
@@ -27,27 +38,32 @@ struct FailureCase {
   const char* name;
   std::string script;
   int line;
-  const char* message;
+  std::string message;
 };
 
 TEST(ScriptFailure, EachMismatchEndsTheRunWithItsLine) {
   const FailureCase cases[] = {
-      {"a dialog the script does not announce", "set 101 x\n", 1, "does not announce"},
-      {"a message box the script does not announce", "dialog DEMO-MAIN\nkey enter\nclick 2\n", 3,
-       "message box"},
+      {"a dialog the script does not announce", set(demo::kName, "x"), 1, "does not announce"},
+      {"a message box the script does not announce",
+       "dialog DEMO-MAIN\nkey enter\n" + click(ui::kIdCancel), 3, "message box"},
       {"an announced message box that never comes", "dialog DEMO-MAIN\nanswer ok\n", 2,
        "announces a answer"},
-      {"an announced dialog that never comes", "dialog DEMO-MAIN\nclick 140\ndialog DEMO-MAIN\n", 3,
+      {"an announced dialog that never comes",
+       "dialog DEMO-MAIN\n" + click(demo::kDetails) + "dialog DEMO-MAIN\n", 3,
        "announces dialog DEMO-MAIN but dialog DEMO-DETAILS waits"},
-      {"the script ends while a dialog waits", "dialog DEMO-MAIN\nset 101 x\n", 0, "script ended"},
-      {"an action on an unknown control", "dialog DEMO-MAIN\nclick 999\n", 2, "has no control 999"},
+      {"the script ends while a dialog waits", "dialog DEMO-MAIN\n" + set(demo::kName, "x"), 0,
+       "script ended"},
+      {"an action on an unknown control", "dialog DEMO-MAIN\n" + click(kNoControl), 2,
+       "has no control " + std::to_string(kNoControl)},
       {"an action on a read-only text is possible, on a static it is not",
-       "dialog DEMO-MAIN\nset 100 x\n", 2, "takes no text"},
+       "dialog DEMO-MAIN\n" + set(kNameLabel, "x"), 2, "takes no text"},
       {"press with a text no button has", "dialog DEMO-MAIN\npress Nothing\n", 2, "has no button"},
-      {"a select past the last entry", "dialog DEMO-MAIN\nselect 122 3\n", 2, "has no entry 3"},
-      {"lines left at exit", "dialog DEMO-MAIN\nclick 2\ndump\n", 3, "script line(s) left"},
-      {"a file dialog answered as a message box", "dialog DEMO-MAIN\nclick 141\nanswer ok\n", 3,
-       "open-file dialog"},
+      {"a select past the last entry", "dialog DEMO-MAIN\n" + select(demo::kShape, 3), 2,
+       "has no entry 3"},
+      {"lines left at exit", "dialog DEMO-MAIN\n" + click(ui::kIdCancel) + "dump\n", 3,
+       "script line(s) left"},
+      {"a file dialog answered as a message box",
+       "dialog DEMO-MAIN\n" + click(demo::kBrowse) + "answer ok\n", 3, "open-file dialog"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -63,20 +79,22 @@ TEST(ScriptFailure, EachMismatchEndsTheRunWithItsLine) {
 }
 
 TEST(ScriptFailure, ADisabledOrHiddenControlCannotBeUsed) {
+  constexpr int kDisabledField = 10;
+  constexpr int kHiddenButton = 11;
   static constexpr ui::ControlTemplate controls[] = {
-      {10, ui::ControlKind::Edit, "", 5, 5, 50, 12, ui::cs::kDisabled},
-      {11, ui::ControlKind::Button, "Go", 5, 20, 50, 14, ui::cs::kHidden},
+      {kDisabledField, ui::ControlKind::Edit, "", 5, 5, 50, 12, ui::cs::kDisabled},
+      {kHiddenButton, ui::ControlKind::Button, "Go", 5, 20, 50, 14, ui::cs::kHidden},
   };
   static constexpr ui::DialogTemplate tpl{"STATES",         "States",        60, 40,
                                           ui::ds::kCaption, "MS Sans Serif", 8,  controls};
-  for (const char* action : {"set 10 x", "click 11", "focus 10", "caret 10 0"}) {
+  for (const std::string& action : {set(kDisabledField, "x"), click(kHiddenButton),
+                                    focus(kDisabledField), caret(kDisabledField, 0)}) {
     SCOPED_TRACE(action);
-    const auto r =
-        runScriptText(std::string("dialog STATES\n") + action + "\n", [&](ui::Platform& p) {
-          ui::DialogProc proc;
-          p.ui().runModal(tpl, proc);
-          return 0;
-        });
+    const auto r = runScriptText("dialog STATES\n" + action, [&](ui::Platform& p) {
+      ui::DialogProc proc;
+      p.ui().runModal(tpl, proc);
+      return 0;
+    });
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_THAT(test::eventLines(r.transcript, "script-error").at(0),
                 testing::AnyOf(HasSubstr("is disabled"), HasSubstr("is hidden")));

@@ -5,18 +5,23 @@
 #include <vector>
 
 #include "platform/ui/script/script_run.h"
+#include "tests/support/script_lines.h"
 #include "tests/support/transcript.h"
 
 namespace qv {
 namespace {
 
+using test::click;
 using ::testing::ElementsAre;
 using ui::script::runScriptText;
 
+constexpr int kStart = 1;
+constexpr int kClose = 2;
+constexpr int kRestart = 3;
 constexpr ui::ControlTemplate kControls[] = {
-    {1, ui::ControlKind::Button, "Start", 5, 5, 50, 14, ui::cs::kDefault},
-    {2, ui::ControlKind::Button, "Close", 5, 20, 50, 14},
-    {3, ui::ControlKind::Button, "Restart", 5, 35, 50, 14},
+    {kStart, ui::ControlKind::Button, "Start", 5, 5, 50, 14, ui::cs::kDefault},
+    {kClose, ui::ControlKind::Button, "Close", 5, 20, 50, 14},
+    {kRestart, ui::ControlKind::Button, "Restart", 5, 35, 50, 14},
 };
 constexpr ui::DialogTemplate kClock{"CLOCK",          "Clock",         60, 60,
                                     ui::ds::kCaption, "MS Sans Serif", 8,  kControls};
@@ -28,8 +33,8 @@ class ClockProc final : public ui::DialogProc {
   ClockProc(int period, int handlerSleep) : period_(period), handlerSleep_(handlerSleep) {}
   void onInit(ui::Dialog& d) override { start_ = d.ui().tickCount(); }
   void onCommand(ui::Dialog& d, int id) override {
-    if (id == 1 || id == 3) d.setTimer(1, period_);
-    if (id == 2) d.end(0);
+    if (id == kStart || id == kRestart) d.setTimer(1, period_);
+    if (id == kClose) d.end(0);
   }
   void onTimer(ui::Dialog& d, int) override {
     ticks.push_back(d.ui().tickCount() - start_);
@@ -46,7 +51,7 @@ class ClockProc final : public ui::DialogProc {
 std::vector<unsigned> ticksOf(const std::string& body, int period, int handlerSleep,
                               std::string* transcript = nullptr) {
   ClockProc proc(period, handlerSleep);
-  const auto r = runScriptText("dialog CLOCK\n" + body + "\nclick 2\n", [&](ui::Platform& p) {
+  const auto r = runScriptText("dialog CLOCK\n" + body + click(kClose), [&](ui::Platform& p) {
     p.ui().runModal(kClock, proc);
     return 0;
   });
@@ -67,27 +72,28 @@ TEST(ScriptTime, TheClockStartsAtAMillionAndMovesOnlyBySleepsAndWaits) {
 }
 
 TEST(ScriptTime, WaitDeliversEveryTimerDueUpToAndIncludingItsEnd) {
-  EXPECT_THAT(ticksOf("click 1\nwait 300", 100, 0), ElementsAre(100, 200, 300));
-  EXPECT_THAT(ticksOf("click 1\nwait 299", 100, 0), ElementsAre(100, 200));
+  EXPECT_THAT(ticksOf(click(kStart) + "wait 300\n", 100, 0), ElementsAre(100, 200, 300));
+  EXPECT_THAT(ticksOf(click(kStart) + "wait 299\n", 100, 0), ElementsAre(100, 200));
 }
 
 TEST(ScriptTime, SleepsOfHandlersCountTowardTheWaitAndTheNextDueIsCountedFromDelivery) {
   // Delivered at 100 (sleeps to 150), next due 200 (sleeps to 250), next due
   // 300 lies past the end of the wait.
-  EXPECT_THAT(ticksOf("click 1\nwait 280", 100, 50), ElementsAre(100, 200));
+  EXPECT_THAT(ticksOf(click(kStart) + "wait 280\n", 100, 50), ElementsAre(100, 200));
 }
 
 TEST(ScriptTime, ManyPassedPeriodsGiveOneMessage) {
   // The handler sleeps across several periods: each later look for work
   // (before the dump, before the closing click) delivers one message, however
   // many periods passed meanwhile.
-  EXPECT_THAT(ticksOf("click 1\nwait 100\ndump", 100, 450), ElementsAre(100, 550, 1000));
+  EXPECT_THAT(ticksOf(click(kStart) + "wait 100\ndump\n", 100, 450), ElementsAre(100, 550, 1000));
 }
 
 TEST(ScriptTime, ATimerLineDeliversAtOnceAndRestartingWritesOneEvent) {
   std::string transcript;
-  EXPECT_THAT(ticksOf("timer 1\nclick 1\nclick 3\nwait 150", 100, 0, &transcript),
-              ElementsAre(0, 100));
+  EXPECT_THAT(
+      ticksOf("timer 1\n" + click(kStart) + click(kRestart) + "wait 150\n", 100, 0, &transcript),
+      ElementsAre(0, 100));
   EXPECT_THAT(
       test::eventLines(transcript, "timer"),
       ElementsAre(R"({"event":"timer","id":1,"ms":100})", R"({"event":"timer","id":1,"ms":100})"));
