@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/ui/enter_key.h"
 #include "platform/ui/script/transcript_events.h"
 #include "platform/ui/script/user_input.h"
 
@@ -136,20 +137,7 @@ class ScriptUi::ModelInput final : public UserInput {
     dialog_.proc().onCommand(dialog_, id);
   }
   void pressEscape() override { dialog_.proc().onCommand(dialog_, kIdCancel); }
-  void pressEnter() override {
-    const ControlState* focus = dialog_.find(dialog_.focusedId());
-    if (focus && focus->kind() == ControlKind::Edit && focus->has(cs::kMultiLine) &&
-        focus->has(cs::kWantReturn) && !focus->has(cs::kReadOnly) && focus->enabled) {
-      dialog_.userReplaceSelection(focus->id(), "\r\n");
-    } else if (const int def = dialog_.defaultButtonId()) {
-      // A disabled default button ignores Enter.
-      if (dialog_.isEnabled(def) && dialog_.isControlVisible(def)) {
-        dialog_.proc().onCommand(dialog_, def);
-      }
-    } else {
-      dialog_.proc().onCommand(dialog_, kIdOk);
-    }
-  }
+  void pressEnter() override { pressEnterOnModel(dialog_); }
   void caret(int id, std::size_t from, std::size_t to) override {
     dialog_.userFocus(id);
     dialog_.userSetCaret(id, from, to);
