@@ -1,16 +1,11 @@
 #include "platform/ui/gtk/script_driver.h"
 
-#include "platform/ui/dialog_proc.h"
 #include "platform/ui/gtk/gtk_ui.h"
-#include "platform/ui/script/transcript_events.h"
 #include "platform/ui/script/user_input.h"
 
 namespace qv::ui::gtk {
 namespace {
 
-using script::Action;
-using script::JsonObject;
-using script::Transcript;
 using script::Verb;
 
 // A dialog that is not the innermost, or one under a message box, looks

@@ -1,14 +1,12 @@
 #include "platform/ui/script/script_ui.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/ui/enter_key.h"
 #include "platform/ui/script/transcript_events.h"
 #include "platform/ui/script/user_input.h"
 
 namespace qv::ui::script {
-namespace {}  // namespace
 
 struct ScriptUi::ScriptWindow final : Window {
   ScriptWindow(ScriptUi& ui, std::string title, WindowProc& proc)
@@ -90,9 +88,7 @@ int ScriptUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
     performUserAction(*dialog);
     timersLooked = false;
   }
-  JsonObject o = Transcript::event("close");
-  o.add("dialog", tpl.name).add("result", result);
-  transcript_.write(o);
+  transcript_.write(closeEvent(tpl.name, result));
   return result;
 }
 
@@ -109,9 +105,7 @@ void ScriptUi::closed(Dialog& dialog) {
   std::erase_if(timers_, [&](const Timer& t) { return t.dialog == &dialog; });
   std::erase_if(queue_, [&](const Posted& p) { return p.dialog == &dialog; });
   if (!dialog.modal()) {
-    JsonObject o = Transcript::event("close");
-    o.add("dialog", dialog.name()).add("result", dialog.result());
-    transcript_.write(o);
+    transcript_.write(closeEvent(dialog.name(), dialog.result()));
   }
 }
 
@@ -222,16 +216,12 @@ void ScriptUi::waitFor(Dialog& dialog, long long ms) {
 }
 
 void ScriptUi::sleep(int ms) {
-  JsonObject o = Transcript::event("sleep");
-  o.add("ms", ms);
-  transcript_.write(o);
+  transcript_.write(sleepEvent(ms));
   if (ms > 0) now_ += static_cast<std::uint64_t>(ms);
 }
 
 void ScriptUi::setTimer(Dialog& dialog, int timerId, int ms) {
-  JsonObject o = Transcript::event("timer");
-  o.add("id", timerId).add("ms", ms);
-  transcript_.write(o);
+  transcript_.write(timerEvent(timerId, ms));
   const int period = std::max(ms, kMinTimerPeriodMs);
   for (Timer& t : timers_) {
     if (t.dialog == &dialog && t.id == timerId) {
@@ -244,9 +234,7 @@ void ScriptUi::setTimer(Dialog& dialog, int timerId, int ms) {
 }
 
 void ScriptUi::killTimer(Dialog& dialog, int timerId) {
-  JsonObject o = Transcript::event("kill-timer");
-  o.add("id", timerId);
-  transcript_.write(o);
+  transcript_.write(killTimerEvent(timerId));
   std::erase_if(timers_, [&](const Timer& t) { return t.dialog == &dialog && t.id == timerId; });
 }
 
@@ -323,40 +311,27 @@ std::optional<std::string> ScriptUi::browseFolder(std::string_view title) {
 
 void ScriptUi::setClipboardText(std::string_view text) {
   clipboard_ = std::string(text);
-  JsonObject o = Transcript::event("clipboard", textEncoding());
-  o.add("text", text);
-  transcript_.write(o);
+  transcript_.write(clipboardEvent(text, textEncoding()));
 }
 
 // --- what dialogs tell the backend ---
 
 void ScriptUi::dialogShown(Dialog& dialog, bool visible) {
   if (!visible) return;
-  JsonObject o = Transcript::event("show");
-  o.add("dialog", dialog.name());
-  transcript_.write(o);
+  transcript_.write(showEvent(dialog));
 }
 
 void ScriptUi::repaint(Dialog& dialog, int id) {
   if (!transcript_.enabled()) return;
-  JsonObject o = Transcript::event("repaint", textEncoding());
-  o.add("dialog", dialog.name());
-  if (id != 0) {
-    if (const ControlState* c = dialog.find(id)) addControlMembers(o, *c);
-  }
-  transcript_.write(o);
+  transcript_.write(repaintEvent(dialog, id));
 }
 
 void ScriptUi::progressChanged(Dialog& dialog, int id) {
-  JsonObject o = Transcript::event("progress");
-  o.add("dialog", dialog.name()).add("id", id).add("position", dialog.find(id)->position);
-  transcript_.write(o);
+  transcript_.write(progressEvent(dialog, id));
 }
 
 void ScriptUi::navigate(Dialog&, int, std::string_view url, std::string_view headers) {
-  JsonObject o = Transcript::event("navigate");
-  o.add("url", url).add("headers", headers);
-  transcript_.write(o);
+  transcript_.write(navigateEvent(url, headers));
 }
 
 void ScriptUi::stopLoading(Dialog&, int) {

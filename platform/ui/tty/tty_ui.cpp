@@ -15,7 +15,6 @@
 namespace qv::ui::tty {
 namespace {
 
-using script::JsonObject;
 using script::Transcript;
 
 // Smaller than this, no dialog is drawn: the terminal is asked to grow.
@@ -163,11 +162,7 @@ int TtyUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
   }
   const int result = dialog->hasEnded() ? dialog->result() : 0;
   modal_.pop_back();
-  if (script_) {
-    JsonObject o = Transcript::event("close");
-    o.add("dialog", tpl.name).add("result", result);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::closeEvent(tpl.name, result));
   dialog.reset();
   paint();
   return result;
@@ -199,9 +194,7 @@ void TtyUi::closed(Dialog& dialog) {
   std::erase_if(queue_, [&](const Posted& p) { return p.dialog == &dialog; });
   std::erase_if(views_, [&](const auto& v) { return &v->dialog() == &dialog; });
   if (script_ && !dialog.modal()) {
-    JsonObject o = Transcript::event("close");
-    o.add("dialog", dialog.name()).add("result", dialog.result());
-    script_->write(o);
+    script_->write(script::closeEvent(dialog.name(), dialog.result()));
   }
 }
 
@@ -209,41 +202,24 @@ void TtyUi::closed(Dialog& dialog) {
 
 void TtyUi::dialogShown(Dialog& dialog, bool visible) {
   if (visible && script_) {
-    JsonObject o = Transcript::event("show");
-    o.add("dialog", dialog.name());
-    script_->write(o);
+    script_->write(script::showEvent(dialog));
   }
   paint();
 }
 
 void TtyUi::repaint(Dialog& dialog, int id) {
-  if (script_) {
-    JsonObject o = Transcript::event("repaint", textEncoding());
-    o.add("dialog", dialog.name());
-    if (id != 0) {
-      if (const ControlState* c = dialog.find(id)) script::addControlMembers(o, *c);
-    }
-    script_->write(o);
-  }
+  if (script_) script_->write(script::repaintEvent(dialog, id));
   paint();
 }
 
 void TtyUi::progressChanged(Dialog& dialog, int id) {
-  if (script_) {
-    JsonObject o = Transcript::event("progress");
-    o.add("dialog", dialog.name()).add("id", id).add("position", dialog.find(id)->position);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::progressEvent(dialog, id));
   // A progress bar shows its progress at once, even in a busy handler.
   paint();
 }
 
 void TtyUi::setTimer(Dialog& dialog, int timerId, int ms) {
-  if (script_) {
-    JsonObject o = Transcript::event("timer");
-    o.add("id", timerId).add("ms", ms);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::timerEvent(timerId, ms));
   const int period = std::max(ms, kMinTimerPeriodMs);
   for (Timer& t : timers_) {
     if (t.dialog == &dialog && t.id == timerId) {
@@ -256,11 +232,7 @@ void TtyUi::setTimer(Dialog& dialog, int timerId, int ms) {
 }
 
 void TtyUi::killTimer(Dialog& dialog, int timerId) {
-  if (script_) {
-    JsonObject o = Transcript::event("kill-timer");
-    o.add("id", timerId);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::killTimerEvent(timerId));
   std::erase_if(timers_, [&](const Timer& t) { return t.dialog == &dialog && t.id == timerId; });
 }
 
@@ -289,11 +261,7 @@ void TtyUi::load(Dialog& dialog, int id, const std::string& url, std::string_vie
 }
 
 void TtyUi::navigate(Dialog& dialog, int id, std::string_view url, std::string_view headers) {
-  if (script_) {
-    JsonObject o = Transcript::event("navigate");
-    o.add("url", url).add("headers", headers);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::navigateEvent(url, headers));
   load(dialog, id, std::string(url), headers);
 }
 
@@ -349,11 +317,7 @@ int TtyUi::untilNextTimer(int cap) const {
 }
 
 void TtyUi::sleep(int ms) {
-  if (script_) {
-    JsonObject o = Transcript::event("sleep");
-    o.add("ms", ms);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::sleepEvent(ms));
   // What was repainted stays on screen; keys typed meanwhile wait in the
   // terminal until the handler returns.
   paint();
@@ -366,11 +330,7 @@ std::uint32_t TtyUi::tickCount() {
 
 void TtyUi::setClipboardText(std::string_view text) {
   clipboard_ = std::string(text);
-  if (script_) {
-    JsonObject o = Transcript::event("clipboard", textEncoding());
-    o.add("text", text);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::clipboardEvent(text, textEncoding()));
   // The terminal's clipboard takes UTF-8.
   if (terminal_) terminal_->writeClipboard(toUtf8(text, textEncoding()));
 }

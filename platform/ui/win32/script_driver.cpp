@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/dialog_proc.h"
-#include "platform/ui/script/transcript_events.h"
 #include "platform/ui/script/user_input.h"
 #include "platform/ui/win32/model_text.h"
 #include "platform/ui/win32/screenshot.h"
@@ -12,9 +10,6 @@
 namespace qv::ui::win32 {
 namespace {
 
-using script::Action;
-using script::JsonObject;
-using script::Transcript;
 using script::Verb;
 
 // A dialog that is not the innermost looks again after this long; so does
