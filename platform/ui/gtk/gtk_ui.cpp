@@ -42,7 +42,6 @@ class MainWindow final : public Window {
     dropPosted();
   }
   const std::string& title() const override { return title_; }
-  bool destroyed_ = false;
 
  private:
   struct Posted {
@@ -72,6 +71,7 @@ class MainWindow final : public Window {
   std::string title_;
   WindowProc& proc_;
   std::vector<std::unique_ptr<Posted>> posted_;
+  bool destroyed_ = false;
 };
 
 }  // namespace
@@ -298,22 +298,17 @@ std::uint32_t GtkUi::tickCount() {
 // --- the hidden main window and the message loop ---
 
 bool GtkUi::registerWindowClass(std::string_view className) {
-  return classes_.emplace(className).second;
+  return classes_.add(className);
 }
 
 void GtkUi::unregisterWindowClass(std::string_view className) {
-  if (auto it = classes_.find(className); it != classes_.end()) classes_.erase(it);
+  classes_.remove(className);
 }
 
 std::unique_ptr<Window> GtkUi::createWindow(std::string_view className, std::string_view title,
                                             WindowProc& proc) {
-  if (!classes_.contains(className)) return nullptr;
-  auto window = std::make_unique<MainWindow>(*this, std::string(title), proc);
-  if (window->send(kWmCreate, 0, 0) == -1) {
-    window->destroyed_ = true;
-    return nullptr;
-  }
-  return window;
+  return classes_.create(
+      className, [&] { return std::make_unique<MainWindow>(*this, std::string(title), proc); });
 }
 
 void GtkUi::postQuit(int exitCode) {

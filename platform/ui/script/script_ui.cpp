@@ -8,31 +8,6 @@
 
 namespace qv::ui::script {
 
-struct ScriptUi::ScriptWindow final : Window {
-  ScriptWindow(ScriptUi& ui, std::string title, WindowProc& proc)
-      : ui(ui), titleText(std::move(title)), proc(proc) {}
-  ~ScriptWindow() override { ui.forgetWindow(*this); }
-  long send(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override {
-    if (destroyed) return 0;
-    return proc.onMessage(*this, message, wparam, lparam);
-  }
-  void post(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override {
-    if (!destroyed) ui.postToWindow(*this, message, wparam, lparam);
-  }
-  void destroy() override {
-    if (destroyed) return;
-    proc.onMessage(*this, kWmDestroy, 0, 0);
-    destroyed = true;
-    ui.forgetWindow(*this);
-  }
-  const std::string& title() const override { return titleText; }
-
-  ScriptUi& ui;
-  std::string titleText;
-  WindowProc& proc;
-  bool destroyed = false;
-};
-
 ScriptUi::ScriptUi(Script& script, Transcript& transcript) : ScriptReader(script, transcript) {}
 
 ScriptUi::~ScriptUi() = default;
@@ -68,7 +43,7 @@ int ScriptUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
       result = dialog->result();
       break;
     }
-    if (dispatchPosted()) continue;
+    if (posted_.dispatchOne()) continue;
     if (quit_) break;  // the quit stays posted for the loops outside
     // Timers rank below input: each due timer gets one message before the
     // next user line, so a handler slower than its period cannot starve it.
@@ -103,7 +78,7 @@ std::unique_ptr<Dialog> ScriptUi::openModeless(const DialogTemplate& tpl, Dialog
 
 void ScriptUi::closed(Dialog& dialog) {
   std::erase_if(timers_, [&](const Timer& t) { return t.dialog == &dialog; });
-  std::erase_if(queue_, [&](const Posted& p) { return p.dialog == &dialog; });
+  posted_.forget(dialog);
   if (!dialog.modal()) {
     transcript_.write(closeEvent(dialog.name(), dialog.result()));
   }
@@ -160,18 +135,6 @@ void ScriptUi::performUserAction(Dialog& dialog) {
 
 // --- posted messages, quit and time ---
 
-bool ScriptUi::dispatchPosted() {
-  if (queue_.empty()) return false;
-  Posted p = queue_.front();
-  queue_.pop_front();
-  if (p.dialog) {
-    p.dialog->proc().onCommand(*p.dialog, p.command);
-  } else if (p.window) {
-    p.window->send(p.message, p.wparam, p.lparam);
-  }
-  return true;
-}
-
 bool ScriptUi::deliverDueTimer(std::uint64_t until) {
   Timer* next = nullptr;
   for (Timer& t : timers_) {
@@ -207,7 +170,7 @@ bool ScriptUi::deliverDueTimers() {
 void ScriptUi::waitFor(Dialog& dialog, long long ms) {
   const std::uint64_t end = now_ + static_cast<std::uint64_t>(ms);
   while (!dialog.hasEnded() && !quit_) {
-    if (dispatchPosted()) continue;
+    if (posted_.dispatchOne()) continue;
     // Sleeps of the handlers count toward the wait; a timer due exactly at
     // the end is still delivered.
     if (now_ > end || !deliverDueTimer(end)) break;
@@ -239,10 +202,7 @@ void ScriptUi::killTimer(Dialog& dialog, int timerId) {
 }
 
 void ScriptUi::postCommand(Dialog& dialog, int id) {
-  Posted p;
-  p.dialog = &dialog;
-  p.command = id;
-  queue_.push_back(p);
+  posted_.postCommand(dialog, id);
 }
 
 void ScriptUi::postQuit(int exitCode) {
@@ -252,41 +212,22 @@ void ScriptUi::postQuit(int exitCode) {
 // --- the hidden main window and the message loop ---
 
 bool ScriptUi::registerWindowClass(std::string_view className) {
-  return classes_.emplace(className).second;
+  return classes_.add(className);
 }
 
 void ScriptUi::unregisterWindowClass(std::string_view className) {
-  if (auto it = classes_.find(className); it != classes_.end()) classes_.erase(it);
+  classes_.remove(className);
 }
 
 std::unique_ptr<Window> ScriptUi::createWindow(std::string_view className, std::string_view title,
                                                WindowProc& proc) {
-  if (!classes_.contains(className)) return nullptr;
-  auto window = std::make_unique<ScriptWindow>(*this, std::string(title), proc);
-  if (window->send(kWmCreate, 0, 0) == -1) {
-    window->destroyed = true;
-    return nullptr;
-  }
-  return window;
-}
-
-void ScriptUi::postToWindow(ScriptWindow& window, unsigned message, std::uintptr_t wparam,
-                            std::intptr_t lparam) {
-  Posted p;
-  p.window = &window;
-  p.message = message;
-  p.wparam = wparam;
-  p.lparam = lparam;
-  queue_.push_back(p);
-}
-
-void ScriptUi::forgetWindow(ScriptWindow& window) {
-  std::erase_if(queue_, [&](const Posted& p) { return p.window == &window; });
+  return classes_.create(
+      className, [&] { return std::make_unique<QueuedWindow>(posted_, std::string(title), proc); });
 }
 
 int ScriptUi::runMessageLoop() {
   for (;;) {
-    if (dispatchPosted()) continue;
+    if (posted_.dispatchOne()) continue;
     if (quit_) {
       const int code = *quit_;
       quit_.reset();

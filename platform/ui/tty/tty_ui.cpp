@@ -37,30 +37,6 @@ int sizeFromEnvironment(const char* name, int fallback) {
 
 }  // namespace
 
-struct TtyUi::MainWindow final : Window {
-  MainWindow(TtyUi& ui, std::string title, WindowProc& proc)
-      : ui(ui), titleText(std::move(title)), proc(proc) {}
-  ~MainWindow() override { ui.forgetWindow(*this); }
-  long send(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override {
-    return destroyed ? 0 : proc.onMessage(*this, message, wparam, lparam);
-  }
-  void post(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override {
-    if (!destroyed) ui.postToWindow(*this, message, wparam, lparam);
-  }
-  void destroy() override {
-    if (destroyed) return;
-    proc.onMessage(*this, kWmDestroy, 0, 0);
-    destroyed = true;
-    ui.forgetWindow(*this);
-  }
-  const std::string& title() const override { return titleText; }
-
-  TtyUi& ui;
-  std::string titleText;
-  WindowProc& proc;
-  bool destroyed = false;
-};
-
 TtyUi::TtyUi(Terminal* terminal, TtyScript* script) : terminal_(terminal), script_(script) {
   if (script_) script_->attach(*this);
 }
@@ -136,7 +112,7 @@ int TtyUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
   bool announced = false;
   std::int64_t waitUntil = 0;  // a script's `wait`
   while (!dialog->hasEnded() && !quit_) {
-    if (dispatchPosted() || deliverDueTimer()) continue;
+    if (posted_.dispatchOne() || deliverDueTimer()) continue;
     paint();
     // Only the innermost modal dialog takes input, and only when nothing
     // else is left to do.
@@ -191,7 +167,7 @@ std::unique_ptr<Dialog> TtyUi::openModeless(const DialogTemplate& tpl, DialogPro
 
 void TtyUi::closed(Dialog& dialog) {
   std::erase_if(timers_, [&](const Timer& t) { return t.dialog == &dialog; });
-  std::erase_if(queue_, [&](const Posted& p) { return p.dialog == &dialog; });
+  posted_.forget(dialog);
   std::erase_if(views_, [&](const auto& v) { return &v->dialog() == &dialog; });
   if (script_ && !dialog.modal()) {
     script_->write(script::closeEvent(dialog.name(), dialog.result()));
@@ -237,10 +213,7 @@ void TtyUi::killTimer(Dialog& dialog, int timerId) {
 }
 
 void TtyUi::postCommand(Dialog& dialog, int id) {
-  Posted p;
-  p.dialog = &dialog;
-  p.command = id;
-  queue_.push_back(p);
+  posted_.postCommand(dialog, id);
 }
 
 void TtyUi::load(Dialog& dialog, int id, const std::string& url, std::string_view headers) {
@@ -251,12 +224,7 @@ void TtyUi::load(Dialog& dialog, int id, const std::string& url, std::string_vie
   const PageAnswer answer = fetchPage(url, headers);
   view->webStatus(id) = {answer.state, answer.title, answer.text, 0};
   if (answer.failed) {
-    // Reported after the navigation returns, as a browser reports it.
-    Posted p;
-    p.dialog = &dialog;
-    p.command = id;
-    p.navigateError = true;
-    queue_.push_back(p);
+    posted_.postNavigateError(dialog, id);
   }
 }
 
@@ -280,20 +248,6 @@ void TtyUi::reload(Dialog& dialog, int id) {
 }
 
 // --- posted messages, timers and time ---
-
-bool TtyUi::dispatchPosted() {
-  if (queue_.empty()) return false;
-  Posted p = queue_.front();
-  queue_.pop_front();
-  if (p.dialog && p.navigateError) {
-    p.dialog->proc().onWebViewEvent(*p.dialog, p.command, WebViewEvent::NavigateError);
-  } else if (p.dialog) {
-    p.dialog->proc().onCommand(*p.dialog, p.command);
-  } else if (p.window) {
-    p.window->send(p.message, p.wparam, p.lparam);
-  }
-  return true;
-}
 
 bool TtyUi::deliverDueTimer() {
   const std::int64_t now = nowMs();
@@ -338,36 +292,17 @@ void TtyUi::setClipboardText(std::string_view text) {
 // --- the hidden main window and the message loop ---
 
 bool TtyUi::registerWindowClass(std::string_view className) {
-  return classes_.emplace(className).second;
+  return classes_.add(className);
 }
 
 void TtyUi::unregisterWindowClass(std::string_view className) {
-  if (auto it = classes_.find(className); it != classes_.end()) classes_.erase(it);
+  classes_.remove(className);
 }
 
 std::unique_ptr<Window> TtyUi::createWindow(std::string_view className, std::string_view title,
                                             WindowProc& proc) {
-  if (!classes_.contains(className)) return nullptr;
-  auto window = std::make_unique<MainWindow>(*this, std::string(title), proc);
-  if (window->send(kWmCreate, 0, 0) == -1) {
-    window->destroyed = true;
-    return nullptr;
-  }
-  return window;
-}
-
-void TtyUi::postToWindow(MainWindow& window, unsigned message, std::uintptr_t wparam,
-                         std::intptr_t lparam) {
-  Posted p;
-  p.window = &window;
-  p.message = message;
-  p.wparam = wparam;
-  p.lparam = lparam;
-  queue_.push_back(p);
-}
-
-void TtyUi::forgetWindow(MainWindow& window) {
-  std::erase_if(queue_, [&](const Posted& p) { return p.window == &window; });
+  return classes_.create(
+      className, [&] { return std::make_unique<QueuedWindow>(posted_, std::string(title), proc); });
 }
 
 void TtyUi::postQuit(int exitCode) {
@@ -377,7 +312,7 @@ void TtyUi::postQuit(int exitCode) {
 
 int TtyUi::runMessageLoop() {
   while (!quit_) {
-    if (dispatchPosted()) continue;
+    if (posted_.dispatchOne()) continue;
     if (script_)
       script_->fail(script_->nextLine(), "the program waits for input with no dialog open");
     // Nothing on screen takes input; keys are read only to keep the
