@@ -60,10 +60,7 @@ gboolean ScriptDriver::onStep(gpointer data) {
       d.schedule(w, kRetryMs);
       return;
     }
-    if (!dialog.isVisible()) {
-      d.fail(d.nextLine(),
-             "dialog " + std::string(dialog.name()) + " is hidden and waits for input");
-    }
+    d.requireShown(dialog);
     long long waitMs = 0;
     if (!w.announced) {
       // What the script's next lines see (a screenshot) is on the screen.
@@ -97,8 +94,7 @@ gboolean ScriptDriver::onIdleLoop(gpointer data) {
     return G_SOURCE_CONTINUE;
   }
   d.idleLoopCheck_ = 0;
-  ui.tunnel().shielded(
-      [&] { d.fail(d.nextLine(), "the program waits for input with no dialog open"); });
+  ui.tunnel().shielded([&] { d.failNoDialogOpen(); });
   return G_SOURCE_REMOVE;
 }
 

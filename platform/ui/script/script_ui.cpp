@@ -52,9 +52,7 @@ int ScriptUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
       if (deliverDueTimers()) continue;
     }
     // Nothing else to do: the dialog waits for the user.
-    if (!dialog->isVisible()) {
-      fail(nextLine(), "dialog " + std::string(tpl.name) + " is hidden and waits for input");
-    }
+    requireShown(*dialog);
     if (!announced) {
       takeDialogLine(*dialog);
       announced = true;
@@ -233,7 +231,7 @@ int ScriptUi::runMessageLoop() {
       quit_.reset();
       return code;
     }
-    fail(nextLine(), "the program waits for input with no dialog open");
+    failNoDialogOpen();
   }
 }
 

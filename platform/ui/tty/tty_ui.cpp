@@ -121,10 +121,7 @@ int TtyUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
         g_usleep(static_cast<gulong>(untilNextTimer(static_cast<int>(waitUntil - nowMs()))) * 1000);
         continue;
       }
-      if (!dialog->isVisible()) {
-        script_->fail(script_->nextLine(),
-                      "dialog " + std::string(tpl.name) + " is hidden and waits for input");
-      }
+      script_->requireShown(*dialog);
       if (!announced) {
         script_->takeDialogLine(*dialog);
         announced = true;
@@ -313,8 +310,7 @@ void TtyUi::postQuit(int exitCode) {
 int TtyUi::runMessageLoop() {
   while (!quit_) {
     if (posted_.dispatchOne()) continue;
-    if (script_)
-      script_->fail(script_->nextLine(), "the program waits for input with no dialog open");
+    if (script_) script_->failNoDialogOpen();
     // Nothing on screen takes input; keys are read only to keep the
     // terminal's size current.
     paint();

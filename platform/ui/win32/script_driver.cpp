@@ -54,9 +54,7 @@ void ScriptDriver::step(DialogWindow& window) {
     schedule(window, kRetryMs);
     return;
   }
-  if (!dialog.isVisible()) {
-    fail(nextLine(), "dialog " + std::string(dialog.name()) + " is hidden and waits for input");
-  }
+  requireShown(dialog);
   long long waitMs = 0;
   if (!announced_.contains(&window)) {
     // What the script's next lines see (a screenshot) is on the screen.
@@ -77,7 +75,7 @@ void ScriptDriver::messageLoopStarted() {
 void ScriptDriver::idleCheck() {
   // The check's message comes only when nothing is posted.
   if (ui_->quitting() || ui_->innermostModal()) return;
-  fail(nextLine(), "the program waits for input with no dialog open");
+  failNoDialogOpen();
 }
 
 namespace {
