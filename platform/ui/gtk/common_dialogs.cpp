@@ -272,11 +272,7 @@ std::optional<std::string> GtkUi::browseFolder(std::string_view title) {
 }
 
 void GtkUi::setClipboardText(std::string_view text) {
-  if (script_) {
-    script::JsonObject o = script::Transcript::event("clipboard", textEncoding());
-    o.add("text", text);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::clipboardEvent(text, textEncoding()));
   const std::string shown = toUtf8(text, textEncoding());
   gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), shown.c_str(),
                          static_cast<gint>(shown.size()));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui/dialog_proc.h"
+#include "platform/ui/enter_key.h"
 #include "platform/ui/gtk/art.h"
 #include "platform/ui/gtk/program_icon.h"
 #include "platform/ui/gtk/widget_text.h"
@@ -13,14 +14,12 @@
 namespace qv::ui::gtk {
 namespace {
 
-bool isMultiLineWantingReturn(const ControlWidget& w) {
-  return w.kind == ControlKind::Edit && (w.style & cs::kMultiLine) && (w.style & cs::kWantReturn);
-}
-
 // Controls that use Enter themselves: a web page (its forms and links) and a
-// multi-line field that takes new lines.
-bool keepsEnter(const ControlWidget& w) {
-  return w.kind == ControlKind::WebView || isMultiLineWantingReturn(w);
+// field that takes it as a new line, which its text view types.
+bool keepsEnter(const Dialog& dialog, const ControlWidget& w) {
+  if (w.kind == ControlKind::WebView) return true;
+  const ControlState* c = dialog.find(w.id);
+  return c && takesLineBreak(*c);
 }
 
 bool isEnter(guint key) {
@@ -354,22 +353,15 @@ gboolean DialogWindow::onPosted(gpointer data) {
 // --- keys and the window menu ---
 
 void DialogWindow::pressEnter() {
-  const ControlState* focus = dialog_.find(dialog_.focusedId());
-  if (focus && focus->kind() == ControlKind::Edit && focus->has(cs::kMultiLine) &&
-      focus->has(cs::kWantReturn) && !focus->has(cs::kReadOnly) && focus->enabled) {
-    if (ControlWidget* w = widget(focus->id())) {
+  const EnterKey enter = enterKey(dialog_);
+  if (enter.effect == EnterKey::Effect::LineBreak) {
+    // Typed into the text view, which tells the model as typing does.
+    if (ControlWidget* w = widget(enter.id)) {
       gtk_text_buffer_insert_at_cursor(gtk_text_view_get_buffer(GTK_TEXT_VIEW(w->inner)), "\n", 1);
     }
-    return;
+  } else if (enter.effect == EnterKey::Effect::Command) {
+    dialog_.proc().onCommand(dialog_, enter.id);
   }
-  if (const int def = dialog_.defaultButtonId()) {
-    // A disabled default button ignores Enter.
-    if (dialog_.isEnabled(def) && dialog_.isControlVisible(def)) {
-      dialog_.proc().onCommand(dialog_, def);
-    }
-    return;
-  }
-  dialog_.proc().onCommand(dialog_, kIdOk);
 }
 
 void DialogWindow::pressEscape() {
@@ -416,7 +408,8 @@ gboolean DialogWindow::onKey(GtkWidget*, GdkEventKey* event, gpointer data) {
     // presses that), unless the focused control uses Enter itself. Widgets
     // outside the controls (the title bar's menu button) keep it too.
     const ControlWidget* focused = self->focusedControl();
-    if (gtk_window_get_focus(self->window_) && (!focused || keepsEnter(*focused))) return FALSE;
+    if (gtk_window_get_focus(self->window_) && (!focused || keepsEnter(self->dialog_, *focused)))
+      return FALSE;
     self->pressEnter();
     return TRUE;
   });

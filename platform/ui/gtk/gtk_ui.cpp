@@ -10,7 +10,6 @@
 namespace qv::ui::gtk {
 namespace {
 
-using script::JsonObject;
 using script::Transcript;
 
 // A blocking sleep looks at the main loop this often, dispatching at most
@@ -43,7 +42,6 @@ class MainWindow final : public Window {
     dropPosted();
   }
   const std::string& title() const override { return title_; }
-  bool destroyed_ = false;
 
  private:
   struct Posted {
@@ -73,6 +71,7 @@ class MainWindow final : public Window {
   std::string title_;
   WindowProc& proc_;
   std::vector<std::unique_ptr<Posted>> posted_;
+  bool destroyed_ = false;
 };
 
 }  // namespace
@@ -141,11 +140,7 @@ int GtkUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
   const int result = dialog->hasEnded() ? dialog->result() : 0;
   modal_.pop_back();
   g_main_loop_unref(loop);
-  if (script_) {
-    JsonObject o = Transcript::event("close");
-    o.add("dialog", tpl.name).add("result", result);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::closeEvent(tpl.name, result));
   dialog.reset();
   return result;
 }
@@ -175,9 +170,7 @@ void GtkUi::closed(Dialog& dialog) {
   if (script_) {
     script_->dialogClosed(*it->second);
     if (!dialog.modal()) {
-      JsonObject o = Transcript::event("close");
-      o.add("dialog", dialog.name()).add("result", dialog.result());
-      script_->write(o);
+      script_->write(script::closeEvent(dialog.name(), dialog.result()));
     }
   }
   windows_.erase(it);
@@ -198,9 +191,7 @@ void GtkUi::dialogShown(Dialog& dialog, bool visible) {
   }
   w->setVisible(visible, ownerWindow);
   if (visible && script_) {
-    JsonObject o = Transcript::event("show");
-    o.add("dialog", dialog.name());
-    script_->write(o);
+    script_->write(script::showEvent(dialog));
   }
 }
 
@@ -213,41 +204,22 @@ void GtkUi::focusChanged(Dialog& dialog, int id) {
 }
 
 void GtkUi::repaint(Dialog& dialog, int id) {
-  if (script_) {
-    JsonObject o = Transcript::event("repaint", textEncoding());
-    o.add("dialog", dialog.name());
-    if (id != 0) {
-      if (const ControlState* c = dialog.find(id)) script::addControlMembers(o, *c);
-    }
-    script_->write(o);
-  }
+  if (script_) script_->write(script::repaintEvent(dialog, id));
   if (DialogWindow* w = windowOf(dialog)) w->paintNow();
 }
 
 void GtkUi::progressChanged(Dialog& dialog, int id) {
-  if (script_) {
-    JsonObject o = Transcript::event("progress");
-    o.add("dialog", dialog.name()).add("id", id).add("position", dialog.find(id)->position);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::progressEvent(dialog, id));
   if (DialogWindow* w = windowOf(dialog)) w->syncControl(id);
 }
 
 void GtkUi::setTimer(Dialog& dialog, int timerId, int ms) {
-  if (script_) {
-    JsonObject o = Transcript::event("timer");
-    o.add("id", timerId).add("ms", ms);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::timerEvent(timerId, ms));
   if (DialogWindow* w = windowOf(dialog)) w->setTimer(timerId, ms);
 }
 
 void GtkUi::killTimer(Dialog& dialog, int timerId) {
-  if (script_) {
-    JsonObject o = Transcript::event("kill-timer");
-    o.add("id", timerId);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::killTimerEvent(timerId));
   if (DialogWindow* w = windowOf(dialog)) w->killTimer(timerId);
 }
 
@@ -256,11 +228,7 @@ void GtkUi::postCommand(Dialog& dialog, int id) {
 }
 
 void GtkUi::navigate(Dialog& dialog, int id, std::string_view url, std::string_view headers) {
-  if (script_) {
-    JsonObject o = Transcript::event("navigate");
-    o.add("url", url).add("headers", headers);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::navigateEvent(url, headers));
   if (DialogWindow* w = windowOf(dialog)) {
     if (WebViewControl* view = w->webView(id)) view->navigate(url, headers);
   }
@@ -300,11 +268,7 @@ void GtkUi::paintAll() {
 
 void GtkUi::sleep(int ms) {
   if (tunnel_.failed()) return;
-  if (script_) {
-    JsonObject o = Transcript::event("sleep");
-    o.add("ms", ms);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::sleepEvent(ms));
   // What was repainted stays on screen, and is drawn again when uncovered;
   // input waits in the queue until the handler returns. GTK and the web
   // views go on (a page keeps loading and is drawn, as the browser control
@@ -334,22 +298,17 @@ std::uint32_t GtkUi::tickCount() {
 // --- the hidden main window and the message loop ---
 
 bool GtkUi::registerWindowClass(std::string_view className) {
-  return classes_.emplace(className).second;
+  return classes_.add(className);
 }
 
 void GtkUi::unregisterWindowClass(std::string_view className) {
-  if (auto it = classes_.find(className); it != classes_.end()) classes_.erase(it);
+  classes_.remove(className);
 }
 
 std::unique_ptr<Window> GtkUi::createWindow(std::string_view className, std::string_view title,
                                             WindowProc& proc) {
-  if (!classes_.contains(className)) return nullptr;
-  auto window = std::make_unique<MainWindow>(*this, std::string(title), proc);
-  if (window->send(kWmCreate, 0, 0) == -1) {
-    window->destroyed_ = true;
-    return nullptr;
-  }
-  return window;
+  return classes_.create(
+      className, [&] { return std::make_unique<MainWindow>(*this, std::string(title), proc); });
 }
 
 void GtkUi::postQuit(int exitCode) {

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/ui/gtk/dialog_window.h"
 #include "platform/ui/gtk/message_gate.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_classes.h"
 
 namespace qv::ui::gtk {
 
@@ -94,7 +94,7 @@ class GtkUi final : public Ui, public DialogHost {
   std::map<std::string, BaseUnits> units_;  // by Pango font
   std::optional<int> quit_;
   GMainLoop* messageLoop_ = nullptr;
-  std::set<std::string, std::less<>> classes_;
+  WindowClasses classes_;
   int commonDialogs_ = 0;
   MessageGate gate_;
   int postedWindowMessages_ = 0;

@@ -1,16 +1,11 @@
 #include "platform/ui/gtk/script_driver.h"
 
-#include "platform/ui/dialog_proc.h"
 #include "platform/ui/gtk/gtk_ui.h"
-#include "platform/ui/script/transcript_events.h"
 #include "platform/ui/script/user_input.h"
 
 namespace qv::ui::gtk {
 namespace {
 
-using script::Action;
-using script::JsonObject;
-using script::Transcript;
 using script::Verb;
 
 // A dialog that is not the innermost, or one under a message box, looks
@@ -65,10 +60,7 @@ gboolean ScriptDriver::onStep(gpointer data) {
       d.schedule(w, kRetryMs);
       return;
     }
-    if (!dialog.isVisible()) {
-      d.fail(d.nextLine(),
-             "dialog " + std::string(dialog.name()) + " is hidden and waits for input");
-    }
+    d.requireShown(dialog);
     long long waitMs = 0;
     if (!w.announced) {
       // What the script's next lines see (a screenshot) is on the screen.
@@ -102,8 +94,7 @@ gboolean ScriptDriver::onIdleLoop(gpointer data) {
     return G_SOURCE_CONTINUE;
   }
   d.idleLoopCheck_ = 0;
-  ui.tunnel().shielded(
-      [&] { d.fail(d.nextLine(), "the program waits for input with no dialog open"); });
+  ui.tunnel().shielded([&] { d.failNoDialogOpen(); });
   return G_SOURCE_REMOVE;
 }
 

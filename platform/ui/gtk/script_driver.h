@@ -8,14 +8,11 @@
 
 #include <map>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "platform/ui/gtk/dialog_window.h"
 #include "platform/ui/script/script.h"
 #include "platform/ui/script/script_reader.h"
 #include "platform/ui/script/transcript.h"
-#include "platform/ui/ui.h"
 
 namespace qv::ui::gtk {
 

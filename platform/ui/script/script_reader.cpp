@@ -26,6 +26,16 @@ void ScriptReader::fail(int line, const std::string& message) {
   throw ScriptFailure();
 }
 
+void ScriptReader::requireShown(const Dialog& dialog) {
+  if (!dialog.isVisible()) {
+    fail(nextLine(), "dialog " + std::string(dialog.name()) + " is hidden and waits for input");
+  }
+}
+
+void ScriptReader::failNoDialogOpen() {
+  fail(nextLine(), "the program waits for input with no dialog open");
+}
+
 void ScriptReader::takeDialogLine(const Dialog& dialog) {
   const std::string name(dialog.name());
   if (script_.atEnd()) fail(0, "the script ended while dialog " + name + " waits for input");

@@ -29,6 +29,13 @@ class ScriptReader {
   // The line the next failure would name: the next line, 0 at the end.
   int nextLine() const { return script_.atEnd() ? 0 : script_.peek().line; }
 
+  // A dialog waits for input: it must show, as nothing could reach a hidden
+  // one; else the run fails at the next line.
+  void requireShown(const Dialog& dialog);
+  // The program's message loop waits with no dialog open: nothing the
+  // script holds can reach it.
+  [[noreturn]] void failNoDialogOpen();
+
   // Takes the `dialog NAME` line of a dialog that waits for the first time.
   void takeDialogLine(const Dialog& dialog);
 

@@ -1,38 +1,12 @@
 #include "platform/ui/script/script_ui.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "platform/ui/enter_key.h"
 #include "platform/ui/script/transcript_events.h"
 #include "platform/ui/script/user_input.h"
 
 namespace qv::ui::script {
-namespace {}  // namespace
-
-struct ScriptUi::ScriptWindow final : Window {
-  ScriptWindow(ScriptUi& ui, std::string title, WindowProc& proc)
-      : ui(ui), titleText(std::move(title)), proc(proc) {}
-  ~ScriptWindow() override { ui.forgetWindow(*this); }
-  long send(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override {
-    if (destroyed) return 0;
-    return proc.onMessage(*this, message, wparam, lparam);
-  }
-  void post(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override {
-    if (!destroyed) ui.postToWindow(*this, message, wparam, lparam);
-  }
-  void destroy() override {
-    if (destroyed) return;
-    proc.onMessage(*this, kWmDestroy, 0, 0);
-    destroyed = true;
-    ui.forgetWindow(*this);
-  }
-  const std::string& title() const override { return titleText; }
-
-  ScriptUi& ui;
-  std::string titleText;
-  WindowProc& proc;
-  bool destroyed = false;
-};
 
 ScriptUi::ScriptUi(Script& script, Transcript& transcript) : ScriptReader(script, transcript) {}
 
@@ -69,7 +43,7 @@ int ScriptUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
       result = dialog->result();
       break;
     }
-    if (dispatchPosted()) continue;
+    if (posted_.dispatchOne()) continue;
     if (quit_) break;  // the quit stays posted for the loops outside
     // Timers rank below input: each due timer gets one message before the
     // next user line, so a handler slower than its period cannot starve it.
@@ -78,9 +52,7 @@ int ScriptUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
       if (deliverDueTimers()) continue;
     }
     // Nothing else to do: the dialog waits for the user.
-    if (!dialog->isVisible()) {
-      fail(nextLine(), "dialog " + std::string(tpl.name) + " is hidden and waits for input");
-    }
+    requireShown(*dialog);
     if (!announced) {
       takeDialogLine(*dialog);
       announced = true;
@@ -89,9 +61,7 @@ int ScriptUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
     performUserAction(*dialog);
     timersLooked = false;
   }
-  JsonObject o = Transcript::event("close");
-  o.add("dialog", tpl.name).add("result", result);
-  transcript_.write(o);
+  transcript_.write(closeEvent(tpl.name, result));
   return result;
 }
 
@@ -106,11 +76,9 @@ std::unique_ptr<Dialog> ScriptUi::openModeless(const DialogTemplate& tpl, Dialog
 
 void ScriptUi::closed(Dialog& dialog) {
   std::erase_if(timers_, [&](const Timer& t) { return t.dialog == &dialog; });
-  std::erase_if(queue_, [&](const Posted& p) { return p.dialog == &dialog; });
+  posted_.forget(dialog);
   if (!dialog.modal()) {
-    JsonObject o = Transcript::event("close");
-    o.add("dialog", dialog.name()).add("result", dialog.result());
-    transcript_.write(o);
+    transcript_.write(closeEvent(dialog.name(), dialog.result()));
   }
 }
 
@@ -136,20 +104,7 @@ class ScriptUi::ModelInput final : public UserInput {
     dialog_.proc().onCommand(dialog_, id);
   }
   void pressEscape() override { dialog_.proc().onCommand(dialog_, kIdCancel); }
-  void pressEnter() override {
-    const ControlState* focus = dialog_.find(dialog_.focusedId());
-    if (focus && focus->kind() == ControlKind::Edit && focus->has(cs::kMultiLine) &&
-        focus->has(cs::kWantReturn) && !focus->has(cs::kReadOnly) && focus->enabled) {
-      dialog_.userReplaceSelection(focus->id(), "\r\n");
-    } else if (const int def = dialog_.defaultButtonId()) {
-      // A disabled default button ignores Enter.
-      if (dialog_.isEnabled(def) && dialog_.isControlVisible(def)) {
-        dialog_.proc().onCommand(dialog_, def);
-      }
-    } else {
-      dialog_.proc().onCommand(dialog_, kIdOk);
-    }
-  }
+  void pressEnter() override { pressEnterOnModel(dialog_); }
   void caret(int id, std::size_t from, std::size_t to) override {
     dialog_.userFocus(id);
     dialog_.userSetCaret(id, from, to);
@@ -177,18 +132,6 @@ void ScriptUi::performUserAction(Dialog& dialog) {
 }
 
 // --- posted messages, quit and time ---
-
-bool ScriptUi::dispatchPosted() {
-  if (queue_.empty()) return false;
-  Posted p = queue_.front();
-  queue_.pop_front();
-  if (p.dialog) {
-    p.dialog->proc().onCommand(*p.dialog, p.command);
-  } else if (p.window) {
-    p.window->send(p.message, p.wparam, p.lparam);
-  }
-  return true;
-}
 
 bool ScriptUi::deliverDueTimer(std::uint64_t until) {
   Timer* next = nullptr;
@@ -225,7 +168,7 @@ bool ScriptUi::deliverDueTimers() {
 void ScriptUi::waitFor(Dialog& dialog, long long ms) {
   const std::uint64_t end = now_ + static_cast<std::uint64_t>(ms);
   while (!dialog.hasEnded() && !quit_) {
-    if (dispatchPosted()) continue;
+    if (posted_.dispatchOne()) continue;
     // Sleeps of the handlers count toward the wait; a timer due exactly at
     // the end is still delivered.
     if (now_ > end || !deliverDueTimer(end)) break;
@@ -234,16 +177,12 @@ void ScriptUi::waitFor(Dialog& dialog, long long ms) {
 }
 
 void ScriptUi::sleep(int ms) {
-  JsonObject o = Transcript::event("sleep");
-  o.add("ms", ms);
-  transcript_.write(o);
+  transcript_.write(sleepEvent(ms));
   if (ms > 0) now_ += static_cast<std::uint64_t>(ms);
 }
 
 void ScriptUi::setTimer(Dialog& dialog, int timerId, int ms) {
-  JsonObject o = Transcript::event("timer");
-  o.add("id", timerId).add("ms", ms);
-  transcript_.write(o);
+  transcript_.write(timerEvent(timerId, ms));
   const int period = std::max(ms, kMinTimerPeriodMs);
   for (Timer& t : timers_) {
     if (t.dialog == &dialog && t.id == timerId) {
@@ -256,17 +195,12 @@ void ScriptUi::setTimer(Dialog& dialog, int timerId, int ms) {
 }
 
 void ScriptUi::killTimer(Dialog& dialog, int timerId) {
-  JsonObject o = Transcript::event("kill-timer");
-  o.add("id", timerId);
-  transcript_.write(o);
+  transcript_.write(killTimerEvent(timerId));
   std::erase_if(timers_, [&](const Timer& t) { return t.dialog == &dialog && t.id == timerId; });
 }
 
 void ScriptUi::postCommand(Dialog& dialog, int id) {
-  Posted p;
-  p.dialog = &dialog;
-  p.command = id;
-  queue_.push_back(p);
+  posted_.postCommand(dialog, id);
 }
 
 void ScriptUi::postQuit(int exitCode) {
@@ -276,47 +210,28 @@ void ScriptUi::postQuit(int exitCode) {
 // --- the hidden main window and the message loop ---
 
 bool ScriptUi::registerWindowClass(std::string_view className) {
-  return classes_.emplace(className).second;
+  return classes_.add(className);
 }
 
 void ScriptUi::unregisterWindowClass(std::string_view className) {
-  if (auto it = classes_.find(className); it != classes_.end()) classes_.erase(it);
+  classes_.remove(className);
 }
 
 std::unique_ptr<Window> ScriptUi::createWindow(std::string_view className, std::string_view title,
                                                WindowProc& proc) {
-  if (!classes_.contains(className)) return nullptr;
-  auto window = std::make_unique<ScriptWindow>(*this, std::string(title), proc);
-  if (window->send(kWmCreate, 0, 0) == -1) {
-    window->destroyed = true;
-    return nullptr;
-  }
-  return window;
-}
-
-void ScriptUi::postToWindow(ScriptWindow& window, unsigned message, std::uintptr_t wparam,
-                            std::intptr_t lparam) {
-  Posted p;
-  p.window = &window;
-  p.message = message;
-  p.wparam = wparam;
-  p.lparam = lparam;
-  queue_.push_back(p);
-}
-
-void ScriptUi::forgetWindow(ScriptWindow& window) {
-  std::erase_if(queue_, [&](const Posted& p) { return p.window == &window; });
+  return classes_.create(
+      className, [&] { return std::make_unique<QueuedWindow>(posted_, std::string(title), proc); });
 }
 
 int ScriptUi::runMessageLoop() {
   for (;;) {
-    if (dispatchPosted()) continue;
+    if (posted_.dispatchOne()) continue;
     if (quit_) {
       const int code = *quit_;
       quit_.reset();
       return code;
     }
-    fail(nextLine(), "the program waits for input with no dialog open");
+    failNoDialogOpen();
   }
 }
 
@@ -335,40 +250,27 @@ std::optional<std::string> ScriptUi::browseFolder(std::string_view title) {
 
 void ScriptUi::setClipboardText(std::string_view text) {
   clipboard_ = std::string(text);
-  JsonObject o = Transcript::event("clipboard", textEncoding());
-  o.add("text", text);
-  transcript_.write(o);
+  transcript_.write(clipboardEvent(text, textEncoding()));
 }
 
 // --- what dialogs tell the backend ---
 
 void ScriptUi::dialogShown(Dialog& dialog, bool visible) {
   if (!visible) return;
-  JsonObject o = Transcript::event("show");
-  o.add("dialog", dialog.name());
-  transcript_.write(o);
+  transcript_.write(showEvent(dialog));
 }
 
 void ScriptUi::repaint(Dialog& dialog, int id) {
   if (!transcript_.enabled()) return;
-  JsonObject o = Transcript::event("repaint", textEncoding());
-  o.add("dialog", dialog.name());
-  if (id != 0) {
-    if (const ControlState* c = dialog.find(id)) addControlMembers(o, *c);
-  }
-  transcript_.write(o);
+  transcript_.write(repaintEvent(dialog, id));
 }
 
 void ScriptUi::progressChanged(Dialog& dialog, int id) {
-  JsonObject o = Transcript::event("progress");
-  o.add("dialog", dialog.name()).add("id", id).add("position", dialog.find(id)->position);
-  transcript_.write(o);
+  transcript_.write(progressEvent(dialog, id));
 }
 
 void ScriptUi::navigate(Dialog&, int, std::string_view url, std::string_view headers) {
-  JsonObject o = Transcript::event("navigate");
-  o.add("url", url).add("headers", headers);
-  transcript_.write(o);
+  transcript_.write(navigateEvent(url, headers));
 }
 
 void ScriptUi::stopLoading(Dialog&, int) {

@@ -3,16 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/ui/posted_queue.h"
 #include "platform/ui/script/script.h"
 #include "platform/ui/script/script_reader.h"
 #include "platform/ui/script/transcript.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_classes.h"
 
 namespace qv::ui::script {
 
@@ -53,12 +53,6 @@ class ScriptUi final : public Ui, public DialogHost, public ScriptReader {
 
   Transcript& transcript() { return transcript_; }
 
-  // Posting to the hidden main window (used by its Window object).
-  struct ScriptWindow;
-  void postToWindow(ScriptWindow& window, unsigned message, std::uintptr_t wparam,
-                    std::intptr_t lparam);
-  void forgetWindow(ScriptWindow& window);
-
  protected:
   const Dialog* waitingDialog() const override;
 
@@ -69,16 +63,7 @@ class ScriptUi final : public Ui, public DialogHost, public ScriptReader {
     int period;
     std::uint64_t due;
   };
-  struct Posted {
-    Dialog* dialog = nullptr;
-    ScriptWindow* window = nullptr;
-    int command = 0;
-    unsigned message = 0;
-    std::uintptr_t wparam = 0;
-    std::intptr_t lparam = 0;
-  };
 
-  bool dispatchPosted();
   bool deliverDueTimer(std::uint64_t until);
   bool deliverDueTimers();
   void waitFor(Dialog& dialog, long long ms);
@@ -88,11 +73,11 @@ class ScriptUi final : public Ui, public DialogHost, public ScriptReader {
 
   std::vector<Dialog*> modalStack_;  // innermost last
   std::vector<Timer> timers_;
-  std::deque<Posted> queue_;
+  PostedQueue posted_;
   std::optional<int> quit_;
   std::uint64_t now_ = 1000000;
   std::string clipboard_;
-  std::set<std::string, std::less<>> classes_;
+  WindowClasses classes_;
 };
 
 }  // namespace qv::ui::script

@@ -62,6 +62,63 @@ JsonObject dialogEvent(const char* event, const Dialog& dialog) {
   return o;
 }
 
+JsonObject closeEvent(std::string_view dialog, int result) {
+  JsonObject o = Transcript::event("close");
+  o.add("dialog", dialog).add("result", result);
+  return o;
+}
+
+JsonObject showEvent(const Dialog& dialog) {
+  JsonObject o = Transcript::event("show");
+  o.add("dialog", dialog.name());
+  return o;
+}
+
+JsonObject repaintEvent(const Dialog& dialog, int id) {
+  JsonObject o = Transcript::event("repaint", dialog.ui().textEncoding());
+  o.add("dialog", dialog.name());
+  if (id != 0) {
+    if (const ControlState* c = dialog.find(id)) addControlMembers(o, *c);
+  }
+  return o;
+}
+
+JsonObject progressEvent(const Dialog& dialog, int id) {
+  JsonObject o = Transcript::event("progress");
+  o.add("dialog", dialog.name()).add("id", id).add("position", dialog.find(id)->position);
+  return o;
+}
+
+JsonObject timerEvent(int timerId, int ms) {
+  JsonObject o = Transcript::event("timer");
+  o.add("id", timerId).add("ms", ms);
+  return o;
+}
+
+JsonObject killTimerEvent(int timerId) {
+  JsonObject o = Transcript::event("kill-timer");
+  o.add("id", timerId);
+  return o;
+}
+
+JsonObject navigateEvent(std::string_view url, std::string_view headers) {
+  JsonObject o = Transcript::event("navigate");
+  o.add("url", url).add("headers", headers);
+  return o;
+}
+
+JsonObject sleepEvent(int ms) {
+  JsonObject o = Transcript::event("sleep");
+  o.add("ms", ms);
+  return o;
+}
+
+JsonObject clipboardEvent(std::string_view text, TextEncoding texts) {
+  JsonObject o = Transcript::event("clipboard", texts);
+  o.add("text", text);
+  return o;
+}
+
 const char* iconName(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::Warning:

@@ -1,5 +1,6 @@
-// The transcript's event objects for dialogs, controls, message boxes and
-// file dialogs, shared by every backend that writes a transcript.
+// The transcript's event objects for dialogs, controls, timers, web views,
+// message boxes and file dialogs, shared by every backend that writes a
+// transcript.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,25 @@ void addControlMembers(JsonObject& o, const ControlState& c);
 // `open` or `dump`: the dialog with all its controls, its texts in the
 // encoding of the dialog's kit.
 JsonObject dialogEvent(const char* event, const Dialog& dialog);
+
+// `close`: the dialog named `dialog` has gone with `result`.
+JsonObject closeEvent(std::string_view dialog, int result);
+// `show`: a hidden dialog shows.
+JsonObject showEvent(const Dialog& dialog);
+// `repaint`: the dialog painted at once; a control's members when `id` names
+// one (0: the whole dialog).
+JsonObject repaintEvent(const Dialog& dialog, int id);
+// `progress`: the position of progress bar `id`.
+JsonObject progressEvent(const Dialog& dialog, int id);
+// `timer`, `kill-timer`: a dialog's timer set to `ms` / killed.
+JsonObject timerEvent(int timerId, int ms);
+JsonObject killTimerEvent(int timerId);
+// `navigate`: a web view asks for `url`.
+JsonObject navigateEvent(std::string_view url, std::string_view headers);
+// `sleep`: a handler blocks for `ms`.
+JsonObject sleepEvent(int ms);
+// `clipboard`: the program puts `text` (bytes of `texts`) on the clipboard.
+JsonObject clipboardEvent(std::string_view text, TextEncoding texts);
 
 const char* iconName(MessageIcon icon);
 struct ButtonsInfo {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/dialog_proc.h"
+#include "platform/ui/enter_key.h"
 #include "platform/ui/script/action_rules.h"
 #include "platform/ui/tty/edit_text.h"
 #include "platform/ui/tty/text_layout.h"
@@ -157,20 +158,7 @@ void DialogView::clickIfAble(int id) {
 }
 
 void DialogView::pressEnter() {
-  const ControlState* focus = dialog_.find(dialog_.focusedId());
-  if (focus && focus->kind() == ControlKind::Edit && focus->has(cs::kMultiLine) &&
-      focus->has(cs::kWantReturn) && !focus->has(cs::kReadOnly) && focus->enabled) {
-    dialog_.userReplaceSelection(focus->id(), "\r\n");
-    return;
-  }
-  if (const int def = dialog_.defaultButtonId()) {
-    // A disabled default button ignores Enter.
-    if (dialog_.isEnabled(def) && dialog_.isControlVisible(def)) {
-      dialog_.proc().onCommand(dialog_, def);
-    }
-    return;
-  }
-  dialog_.proc().onCommand(dialog_, kIdOk);
+  pressEnterOnModel(dialog_);
 }
 
 void DialogView::pressEscape() {
@@ -240,8 +228,8 @@ void DialogView::handleKey(const Key& key) {
       if (dialog_.tpl().style & ds::kSysMenu) openPopup(Popup::WindowMenu, 0);
       return;
     case KeyCode::Enter:
-      // Always the default button, wherever the focus is: Space presses the
-      // focused one.
+      // The kit's rule: a new line in a field that takes one, else the
+      // default button wherever the focus is (Space presses a focused one).
       pressEnter();
       return;
     default:

@@ -4,15 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/ui/script/transcript_events.h"
 #include "platform/ui/script/user_input.h"
 #include "platform/ui/tty/tty_ui.h"
 
 namespace qv::ui::tty {
 
-using script::Action;
-using script::JsonObject;
-using script::Transcript;
 using script::Verb;
 
 const Dialog* TtyScript::waitingDialog() const {

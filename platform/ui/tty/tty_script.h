@@ -3,8 +3,6 @@
 // time, and `screen FILE`, which writes the terminal's text to FILE.
 #pragma once
 
-#include <string>
-
 #include "platform/ui/script/script.h"
 #include "platform/ui/script/script_reader.h"
 #include "platform/ui/script/transcript.h"

@@ -15,7 +15,6 @@
 namespace qv::ui::tty {
 namespace {
 
-using script::JsonObject;
 using script::Transcript;
 
 // Smaller than this, no dialog is drawn: the terminal is asked to grow.
@@ -37,30 +36,6 @@ int sizeFromEnvironment(const char* name, int fallback) {
 }
 
 }  // namespace
-
-struct TtyUi::MainWindow final : Window {
-  MainWindow(TtyUi& ui, std::string title, WindowProc& proc)
-      : ui(ui), titleText(std::move(title)), proc(proc) {}
-  ~MainWindow() override { ui.forgetWindow(*this); }
-  long send(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override {
-    return destroyed ? 0 : proc.onMessage(*this, message, wparam, lparam);
-  }
-  void post(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override {
-    if (!destroyed) ui.postToWindow(*this, message, wparam, lparam);
-  }
-  void destroy() override {
-    if (destroyed) return;
-    proc.onMessage(*this, kWmDestroy, 0, 0);
-    destroyed = true;
-    ui.forgetWindow(*this);
-  }
-  const std::string& title() const override { return titleText; }
-
-  TtyUi& ui;
-  std::string titleText;
-  WindowProc& proc;
-  bool destroyed = false;
-};
 
 TtyUi::TtyUi(Terminal* terminal, TtyScript* script) : terminal_(terminal), script_(script) {
   if (script_) script_->attach(*this);
@@ -137,7 +112,7 @@ int TtyUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
   bool announced = false;
   std::int64_t waitUntil = 0;  // a script's `wait`
   while (!dialog->hasEnded() && !quit_) {
-    if (dispatchPosted() || deliverDueTimer()) continue;
+    if (posted_.dispatchOne() || deliverDueTimer()) continue;
     paint();
     // Only the innermost modal dialog takes input, and only when nothing
     // else is left to do.
@@ -146,10 +121,7 @@ int TtyUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
         g_usleep(static_cast<gulong>(untilNextTimer(static_cast<int>(waitUntil - nowMs()))) * 1000);
         continue;
       }
-      if (!dialog->isVisible()) {
-        script_->fail(script_->nextLine(),
-                      "dialog " + std::string(tpl.name) + " is hidden and waits for input");
-      }
+      script_->requireShown(*dialog);
       if (!announced) {
         script_->takeDialogLine(*dialog);
         announced = true;
@@ -163,11 +135,7 @@ int TtyUi::runModal(const DialogTemplate& tpl, DialogProc& proc) {
   }
   const int result = dialog->hasEnded() ? dialog->result() : 0;
   modal_.pop_back();
-  if (script_) {
-    JsonObject o = Transcript::event("close");
-    o.add("dialog", tpl.name).add("result", result);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::closeEvent(tpl.name, result));
   dialog.reset();
   paint();
   return result;
@@ -196,12 +164,10 @@ std::unique_ptr<Dialog> TtyUi::openModeless(const DialogTemplate& tpl, DialogPro
 
 void TtyUi::closed(Dialog& dialog) {
   std::erase_if(timers_, [&](const Timer& t) { return t.dialog == &dialog; });
-  std::erase_if(queue_, [&](const Posted& p) { return p.dialog == &dialog; });
+  posted_.forget(dialog);
   std::erase_if(views_, [&](const auto& v) { return &v->dialog() == &dialog; });
   if (script_ && !dialog.modal()) {
-    JsonObject o = Transcript::event("close");
-    o.add("dialog", dialog.name()).add("result", dialog.result());
-    script_->write(o);
+    script_->write(script::closeEvent(dialog.name(), dialog.result()));
   }
 }
 
@@ -209,41 +175,24 @@ void TtyUi::closed(Dialog& dialog) {
 
 void TtyUi::dialogShown(Dialog& dialog, bool visible) {
   if (visible && script_) {
-    JsonObject o = Transcript::event("show");
-    o.add("dialog", dialog.name());
-    script_->write(o);
+    script_->write(script::showEvent(dialog));
   }
   paint();
 }
 
 void TtyUi::repaint(Dialog& dialog, int id) {
-  if (script_) {
-    JsonObject o = Transcript::event("repaint", textEncoding());
-    o.add("dialog", dialog.name());
-    if (id != 0) {
-      if (const ControlState* c = dialog.find(id)) script::addControlMembers(o, *c);
-    }
-    script_->write(o);
-  }
+  if (script_) script_->write(script::repaintEvent(dialog, id));
   paint();
 }
 
 void TtyUi::progressChanged(Dialog& dialog, int id) {
-  if (script_) {
-    JsonObject o = Transcript::event("progress");
-    o.add("dialog", dialog.name()).add("id", id).add("position", dialog.find(id)->position);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::progressEvent(dialog, id));
   // A progress bar shows its progress at once, even in a busy handler.
   paint();
 }
 
 void TtyUi::setTimer(Dialog& dialog, int timerId, int ms) {
-  if (script_) {
-    JsonObject o = Transcript::event("timer");
-    o.add("id", timerId).add("ms", ms);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::timerEvent(timerId, ms));
   const int period = std::max(ms, kMinTimerPeriodMs);
   for (Timer& t : timers_) {
     if (t.dialog == &dialog && t.id == timerId) {
@@ -256,19 +205,12 @@ void TtyUi::setTimer(Dialog& dialog, int timerId, int ms) {
 }
 
 void TtyUi::killTimer(Dialog& dialog, int timerId) {
-  if (script_) {
-    JsonObject o = Transcript::event("kill-timer");
-    o.add("id", timerId);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::killTimerEvent(timerId));
   std::erase_if(timers_, [&](const Timer& t) { return t.dialog == &dialog && t.id == timerId; });
 }
 
 void TtyUi::postCommand(Dialog& dialog, int id) {
-  Posted p;
-  p.dialog = &dialog;
-  p.command = id;
-  queue_.push_back(p);
+  posted_.postCommand(dialog, id);
 }
 
 void TtyUi::load(Dialog& dialog, int id, const std::string& url, std::string_view headers) {
@@ -279,21 +221,12 @@ void TtyUi::load(Dialog& dialog, int id, const std::string& url, std::string_vie
   const PageAnswer answer = fetchPage(url, headers);
   view->webStatus(id) = {answer.state, answer.title, answer.text, 0};
   if (answer.failed) {
-    // Reported after the navigation returns, as a browser reports it.
-    Posted p;
-    p.dialog = &dialog;
-    p.command = id;
-    p.navigateError = true;
-    queue_.push_back(p);
+    posted_.postNavigateError(dialog, id);
   }
 }
 
 void TtyUi::navigate(Dialog& dialog, int id, std::string_view url, std::string_view headers) {
-  if (script_) {
-    JsonObject o = Transcript::event("navigate");
-    o.add("url", url).add("headers", headers);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::navigateEvent(url, headers));
   load(dialog, id, std::string(url), headers);
 }
 
@@ -312,20 +245,6 @@ void TtyUi::reload(Dialog& dialog, int id) {
 }
 
 // --- posted messages, timers and time ---
-
-bool TtyUi::dispatchPosted() {
-  if (queue_.empty()) return false;
-  Posted p = queue_.front();
-  queue_.pop_front();
-  if (p.dialog && p.navigateError) {
-    p.dialog->proc().onWebViewEvent(*p.dialog, p.command, WebViewEvent::NavigateError);
-  } else if (p.dialog) {
-    p.dialog->proc().onCommand(*p.dialog, p.command);
-  } else if (p.window) {
-    p.window->send(p.message, p.wparam, p.lparam);
-  }
-  return true;
-}
 
 bool TtyUi::deliverDueTimer() {
   const std::int64_t now = nowMs();
@@ -349,11 +268,7 @@ int TtyUi::untilNextTimer(int cap) const {
 }
 
 void TtyUi::sleep(int ms) {
-  if (script_) {
-    JsonObject o = Transcript::event("sleep");
-    o.add("ms", ms);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::sleepEvent(ms));
   // What was repainted stays on screen; keys typed meanwhile wait in the
   // terminal until the handler returns.
   paint();
@@ -366,11 +281,7 @@ std::uint32_t TtyUi::tickCount() {
 
 void TtyUi::setClipboardText(std::string_view text) {
   clipboard_ = std::string(text);
-  if (script_) {
-    JsonObject o = Transcript::event("clipboard", textEncoding());
-    o.add("text", text);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::clipboardEvent(text, textEncoding()));
   // The terminal's clipboard takes UTF-8.
   if (terminal_) terminal_->writeClipboard(toUtf8(text, textEncoding()));
 }
@@ -378,36 +289,17 @@ void TtyUi::setClipboardText(std::string_view text) {
 // --- the hidden main window and the message loop ---
 
 bool TtyUi::registerWindowClass(std::string_view className) {
-  return classes_.emplace(className).second;
+  return classes_.add(className);
 }
 
 void TtyUi::unregisterWindowClass(std::string_view className) {
-  if (auto it = classes_.find(className); it != classes_.end()) classes_.erase(it);
+  classes_.remove(className);
 }
 
 std::unique_ptr<Window> TtyUi::createWindow(std::string_view className, std::string_view title,
                                             WindowProc& proc) {
-  if (!classes_.contains(className)) return nullptr;
-  auto window = std::make_unique<MainWindow>(*this, std::string(title), proc);
-  if (window->send(kWmCreate, 0, 0) == -1) {
-    window->destroyed = true;
-    return nullptr;
-  }
-  return window;
-}
-
-void TtyUi::postToWindow(MainWindow& window, unsigned message, std::uintptr_t wparam,
-                         std::intptr_t lparam) {
-  Posted p;
-  p.window = &window;
-  p.message = message;
-  p.wparam = wparam;
-  p.lparam = lparam;
-  queue_.push_back(p);
-}
-
-void TtyUi::forgetWindow(MainWindow& window) {
-  std::erase_if(queue_, [&](const Posted& p) { return p.window == &window; });
+  return classes_.create(
+      className, [&] { return std::make_unique<QueuedWindow>(posted_, std::string(title), proc); });
 }
 
 void TtyUi::postQuit(int exitCode) {
@@ -417,9 +309,8 @@ void TtyUi::postQuit(int exitCode) {
 
 int TtyUi::runMessageLoop() {
   while (!quit_) {
-    if (dispatchPosted()) continue;
-    if (script_)
-      script_->fail(script_->nextLine(), "the program waits for input with no dialog open");
+    if (posted_.dispatchOne()) continue;
+    if (script_) script_->failNoDialogOpen();
     // Nothing on screen takes input; keys are read only to keep the
     // terminal's size current.
     paint();

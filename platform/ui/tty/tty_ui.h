@@ -6,17 +6,17 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/ui/posted_queue.h"
 #include "platform/ui/tty/canvas.h"
 #include "platform/ui/tty/dialog_view.h"
 #include "platform/ui/tty/terminal.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_classes.h"
 
 namespace qv::ui::tty {
 
@@ -67,11 +67,6 @@ class TtyUi final : public Ui, public DialogHost {
   void follow(Dialog& dialog, int id, const std::string& url);
   DialogView* viewOf(const Dialog& dialog);
 
-  struct MainWindow;
-  void postToWindow(MainWindow& window, unsigned message, std::uintptr_t wparam,
-                    std::intptr_t lparam);
-  void forgetWindow(MainWindow& window);
-
  private:
   struct Timer {
     Dialog* dialog;
@@ -79,19 +74,9 @@ class TtyUi final : public Ui, public DialogHost {
     int period;
     std::int64_t due;
   };
-  struct Posted {
-    Dialog* dialog = nullptr;
-    int command = 0;
-    bool navigateError = false;  // a web view's failed navigation, for control `command`
-    MainWindow* window = nullptr;
-    unsigned message = 0;
-    std::uintptr_t wparam = 0;
-    std::intptr_t lparam = 0;
-  };
 
   DialogView& attach(Dialog& dialog);
   void write(const char* event, const Dialog& dialog);
-  bool dispatchPosted();
   bool deliverDueTimer();
   // Milliseconds to the next timer, capped at `cap`.
   int untilNextTimer(int cap) const;
@@ -104,10 +89,10 @@ class TtyUi final : public Ui, public DialogHost {
   std::vector<std::unique_ptr<DialogView>> views_;  // in opening order
   std::vector<Dialog*> modal_;                      // innermost last
   std::vector<Timer> timers_;
-  std::deque<Posted> queue_;
+  PostedQueue posted_;
   std::optional<int> quit_;
   std::string clipboard_;
-  std::set<std::string, std::less<>> classes_;
+  WindowClasses classes_;
 };
 
 }  // namespace qv::ui::tty

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui/dialog_proc.h"
+#include "platform/ui/enter_key.h"
 #include "platform/ui/win32/model_text.h"
 #include "platform/ui/win32/win32_ui.h"
 
@@ -234,23 +235,18 @@ void DialogWindow::postCommand(int id) {
 
 // --- keys and the window menu ---
 
+// A script's `key enter`. A person's Enter goes through the dialog manager
+// (IsDialogMessageW, the modal loop), Windows' own rule.
 void DialogWindow::pressEnter() {
-  const ControlState* focus = dialog_.find(dialog_.focusedId());
-  if (focus && focus->kind() == ControlKind::Edit && focus->has(cs::kMultiLine) &&
-      focus->has(cs::kWantReturn) && !focus->has(cs::kReadOnly) && focus->enabled) {
-    if (HWND h = control(focus->id())) {
+  const EnterKey enter = enterKey(dialog_);
+  if (enter.effect == EnterKey::Effect::LineBreak) {
+    // Typed into the edit control, which tells the model through EN_CHANGE.
+    if (HWND h = control(enter.id)) {
       SendMessageW(h, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));
     }
-    return;
+  } else if (enter.effect == EnterKey::Effect::Command) {
+    dialog_.proc().onCommand(dialog_, enter.id);
   }
-  if (const int def = dialog_.defaultButtonId()) {
-    // A disabled default button ignores Enter.
-    if (dialog_.isEnabled(def) && dialog_.isControlVisible(def)) {
-      dialog_.proc().onCommand(dialog_, def);
-    }
-    return;
-  }
-  dialog_.proc().onCommand(dialog_, kIdOk);
 }
 
 void DialogWindow::pressEscape() {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/dialog_proc.h"
-#include "platform/ui/script/transcript_events.h"
 #include "platform/ui/script/user_input.h"
 #include "platform/ui/win32/model_text.h"
 #include "platform/ui/win32/screenshot.h"
@@ -12,9 +10,6 @@
 namespace qv::ui::win32 {
 namespace {
 
-using script::Action;
-using script::JsonObject;
-using script::Transcript;
 using script::Verb;
 
 // A dialog that is not the innermost looks again after this long; so does
@@ -59,9 +54,7 @@ void ScriptDriver::step(DialogWindow& window) {
     schedule(window, kRetryMs);
     return;
   }
-  if (!dialog.isVisible()) {
-    fail(nextLine(), "dialog " + std::string(dialog.name()) + " is hidden and waits for input");
-  }
+  requireShown(dialog);
   long long waitMs = 0;
   if (!announced_.contains(&window)) {
     // What the script's next lines see (a screenshot) is on the screen.
@@ -82,7 +75,7 @@ void ScriptDriver::messageLoopStarted() {
 void ScriptDriver::idleCheck() {
   // The check's message comes only when nothing is posted.
   if (ui_->quitting() || ui_->innermostModal()) return;
-  fail(nextLine(), "the program waits for input with no dialog open");
+  failNoDialogOpen();
 }
 
 namespace {

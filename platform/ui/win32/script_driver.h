@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <set>
-#include <string>
 
 #include "platform/ui/script/script.h"
 #include "platform/ui/script/script_reader.h"

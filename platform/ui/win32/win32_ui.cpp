@@ -18,7 +18,6 @@
 namespace qv::ui::win32 {
 namespace {
 
-using script::JsonObject;
 using script::Transcript;
 
 // A blocking sleep paints what asks to be painted this often.
@@ -137,11 +136,7 @@ int Win32Ui::runModal(const DialogTemplate& tpl, DialogProc& proc) {
   // A quit or a failure that ended this loop ends the loops around it too.
   if (quit_) PostQuitMessage(*quit_);
   if (tunnel_.failed()) PostQuitMessage(0);
-  if (script_) {
-    JsonObject o = Transcript::event("close");
-    o.add("dialog", tpl.name).add("result", result);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::closeEvent(tpl.name, result));
   dialog.reset();
   return result;
 }
@@ -172,9 +167,7 @@ void Win32Ui::closed(Dialog& dialog) {
   if (script_) {
     script_->dialogClosed(window);
     if (!dialog.modal()) {
-      JsonObject o = Transcript::event("close");
-      o.add("dialog", dialog.name()).add("result", dialog.result());
-      script_->write(o);
+      script_->write(script::closeEvent(dialog.name(), dialog.result()));
     }
   }
   if (window.hwnd()) DestroyWindow(window.hwnd());
@@ -201,9 +194,7 @@ void Win32Ui::dialogShown(Dialog& dialog, bool visible) {
   if (!w) return;
   w->setVisible(visible);
   if (visible && script_) {
-    JsonObject o = Transcript::event("show");
-    o.add("dialog", dialog.name());
-    script_->write(o);
+    script_->write(script::showEvent(dialog));
   }
 }
 
@@ -216,41 +207,22 @@ void Win32Ui::focusChanged(Dialog& dialog, int id) {
 }
 
 void Win32Ui::repaint(Dialog& dialog, int id) {
-  if (script_) {
-    JsonObject o = Transcript::event("repaint", textEncoding());
-    o.add("dialog", dialog.name());
-    if (id != 0) {
-      if (const ControlState* c = dialog.find(id)) script::addControlMembers(o, *c);
-    }
-    script_->write(o);
-  }
+  if (script_) script_->write(script::repaintEvent(dialog, id));
   if (DialogWindow* w = windowOf(dialog)) w->paintNow(id);
 }
 
 void Win32Ui::progressChanged(Dialog& dialog, int id) {
-  if (script_) {
-    JsonObject o = Transcript::event("progress");
-    o.add("dialog", dialog.name()).add("id", id).add("position", dialog.find(id)->position);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::progressEvent(dialog, id));
   if (DialogWindow* w = windowOf(dialog)) w->syncControl(id);
 }
 
 void Win32Ui::setTimer(Dialog& dialog, int timerId, int ms) {
-  if (script_) {
-    JsonObject o = Transcript::event("timer");
-    o.add("id", timerId).add("ms", ms);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::timerEvent(timerId, ms));
   if (DialogWindow* w = windowOf(dialog)) w->setTimer(timerId, ms);
 }
 
 void Win32Ui::killTimer(Dialog& dialog, int timerId) {
-  if (script_) {
-    JsonObject o = Transcript::event("kill-timer");
-    o.add("id", timerId);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::killTimerEvent(timerId));
   if (DialogWindow* w = windowOf(dialog)) w->killTimer(timerId);
 }
 
@@ -259,11 +231,7 @@ void Win32Ui::postCommand(Dialog& dialog, int id) {
 }
 
 void Win32Ui::navigate(Dialog& dialog, int id, std::string_view url, std::string_view headers) {
-  if (script_) {
-    JsonObject o = Transcript::event("navigate");
-    o.add("url", url).add("headers", headers);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::navigateEvent(url, headers));
   if (DialogWindow* w = windowOf(dialog)) w->navigate(id, url, headers);
 }
 
@@ -307,11 +275,7 @@ std::optional<std::string> Win32Ui::browseFolder(std::string_view title) {
 }
 
 void Win32Ui::setClipboardText(std::string_view text) {
-  if (script_) {
-    JsonObject o = Transcript::event("clipboard", textEncoding());
-    o.add("text", text);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::clipboardEvent(text, textEncoding()));
   win32::setClipboardText(text);
 }
 
@@ -327,11 +291,7 @@ void Win32Ui::paintAll() {
 
 void Win32Ui::sleep(int ms) {
   if (tunnel_.failed()) return;
-  if (script_) {
-    JsonObject o = Transcript::event("sleep");
-    o.add("ms", ms);
-    script_->write(o);
-  }
+  if (script_) script_->write(script::sleepEvent(ms));
   // What was repainted stays on screen, and is drawn again when uncovered;
   // input waits in the queue until the handler returns.
   paintAll();
