@@ -164,7 +164,10 @@ constexpr DialogTemplate kDialog{"PICTURES",   "Pictures",      200, 130,
 
 struct PictureProc : DialogProc {
   std::function<void(Dialog&, int)> command;
-  void onInit(Dialog& d) override { d.postCommand(kCheck); }
+  void onInit(Dialog& d) override {
+    d.setIcon("128");  // as a program's initialisation gives its window an icon
+    d.postCommand(kCheck);
+  }
   void onCommand(Dialog& d, int id) override { command(d, id); }
 };
 
@@ -195,6 +198,7 @@ TEST(Win32Pictures, ThePictureControlsOfALiveDialogHoldTheirPictures) {
     RECT dialog{}, bannerSize{}, sizedSize{}, sizedPicture{}, lampSize{}, ownIconSize{};
     Rgb bannerLeft, lampBefore, lampAfter;
     HANDLE lampAfterImage = nullptr;
+    HANDLE bigIcon = nullptr, smallIcon = nullptr;
   } seen;
   const auto image = [](int id, UINT type) {
     return reinterpret_cast<HANDLE>(SendMessageW(windowOf(id), STM_GETIMAGE, type, 0));
@@ -205,7 +209,11 @@ TEST(Win32Pictures, ThePictureControlsOfALiveDialogHoldTheirPictures) {
   };
   proc.command = [&](Dialog& d, int id) {
     if (id == kCheck) {
-      seen.dialog = clientOf(GetParent(windowOf(kBanner)));
+      const HWND dialogWindow = GetParent(windowOf(kBanner));
+      seen.dialog = clientOf(dialogWindow);
+      seen.bigIcon = reinterpret_cast<HANDLE>(SendMessageW(dialogWindow, WM_GETICON, ICON_BIG, 0));
+      seen.smallIcon =
+          reinterpret_cast<HANDLE>(SendMessageW(dialogWindow, WM_GETICON, ICON_SMALL, 0));
       seen.banner = image(kBanner, IMAGE_BITMAP);
       seen.sized = image(kSized, IMAGE_BITMAP);
       seen.lamp = image(kLamp, IMAGE_ICON);
@@ -235,6 +243,9 @@ TEST(Win32Pictures, ThePictureControlsOfALiveDialogHoldTheirPictures) {
   ASSERT_NE(seen.sized, nullptr);
   ASSERT_NE(seen.lamp, nullptr);
   ASSERT_NE(seen.ownIcon, nullptr);
+  // The window's own icon, for its caption, the task bar and Alt+Tab.
+  EXPECT_NE(seen.bigIcon, nullptr);
+  EXPECT_NE(seen.smallIcon, nullptr);
   // A banner that keeps its own size spans the dialog at its own height.
   EXPECT_EQ(seen.bannerSize.right, seen.dialog.right);
   EXPECT_EQ(seen.bannerSize.bottom, 84);

@@ -7,6 +7,7 @@
 #include "platform/ui/dialog_proc.h"
 #include "platform/ui/enter_key.h"
 #include "platform/ui/win32/model_text.h"
+#include "platform/ui/win32/picture_image.h"
 #include "platform/ui/win32/win32_ui.h"
 
 namespace qv::ui::win32 {
@@ -42,6 +43,11 @@ void DialogWindow::attach(HWND hwnd) {
 void DialogWindow::detach() {
   hwnd_ = nullptr;
   pictures_.release();
+  for (HICON* icon : {&bigIcon_, &smallIcon_}) {
+    if (*icon) DestroyIcon(*icon);
+    *icon = nullptr;
+  }
+  iconShown_.clear();
 }
 
 // --- the web view ---
@@ -97,6 +103,7 @@ void DialogWindow::syncAll() {
   syncTitle();
   for (const ControlState& c : dialog_.controls()) syncControl(c.id());
   syncSystemMenu();
+  syncIcon();
 }
 
 std::string DialogWindow::controlText(HWND h) const {
@@ -184,6 +191,22 @@ void DialogWindow::syncFocus(int id) {
   ++muted_;
   SetFocus(h);
   --muted_;
+}
+
+void DialogWindow::syncIcon() {
+  if (!hwnd_ || dialog_.icon().empty() || dialog_.icon() == iconShown_) return;
+  // The window keeps using an icon until it is given another, so the old
+  // ones go only after the new ones are in place.
+  const HICON oldBig = bigIcon_, oldSmall = smallIcon_;
+  bigIcon_ = drawPictureIcon(art::PictureKind::Icon, dialog_.icon(), GetSystemMetrics(SM_CXICON),
+                             GetSystemMetrics(SM_CYICON));
+  smallIcon_ = drawPictureIcon(art::PictureKind::Icon, dialog_.icon(),
+                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+  if (oldBig) DestroyIcon(oldBig);
+  if (oldSmall) DestroyIcon(oldSmall);
+  iconShown_ = dialog_.icon();
 }
 
 void DialogWindow::syncSystemMenu() {

@@ -43,6 +43,8 @@ class DialogWindow {
   void syncTitle();
   void syncFocus(int id);
   void syncSystemMenu();
+  // The window's own icon (caption, task bar, Alt+Tab), drawn from the art.
+  void syncIcon();
   void setVisible(bool visible);
   // Paints the dialog (or one control) at once, without dispatching input.
   void paintNow(int id = 0);
@@ -86,9 +88,11 @@ class DialogWindow {
   int muted_ = 0;  // model-to-control copying: notifications are not input
   std::map<int, std::vector<std::string>> shownItems_;
   PictureControls pictures_;
-  std::size_t systemMenuItems_ = 0;
-  std::map<int, std::unique_ptr<WebBrowserHost>>
-      webBrowsers_;  // the program's items already on the system menu
+  std::size_t systemMenuItems_ = 0;  // the program's items already on the system menu
+  std::map<int, std::unique_ptr<WebBrowserHost>> webBrowsers_;
+  std::string iconShown_;
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
 };
 
 }  // namespace qv::ui::win32

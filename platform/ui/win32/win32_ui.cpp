@@ -249,6 +249,10 @@ void Win32Ui::systemMenuChanged(Dialog& dialog) {
   if (DialogWindow* w = windowOf(dialog)) w->syncSystemMenu();
 }
 
+void Win32Ui::iconChanged(Dialog& dialog) {
+  if (DialogWindow* w = windowOf(dialog)) w->syncIcon();
+}
+
 void Win32Ui::bringToFront(Dialog& dialog) {
   if (DialogWindow* w = windowOf(dialog); w && w->hwnd()) SetForegroundWindow(w->hwnd());
 }

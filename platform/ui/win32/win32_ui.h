@@ -66,6 +66,7 @@ class Win32Ui final : public Ui, public DialogHost {
   void stopLoading(Dialog&, int id) override;
   void reload(Dialog&, int id) override;
   void systemMenuChanged(Dialog&) override;
+  void iconChanged(Dialog&) override;
   void bringToFront(Dialog&) override;
 
   // Where the procedures that user32 calls keep a failure; after one,
