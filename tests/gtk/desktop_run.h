@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shell_word.h"
+#include "tests/support/test_files.h"
+
 namespace qv::gtktest {
 
 // False when there is no xvfb-run to give the desktop backend a display.
@@ -34,10 +37,8 @@ struct RunResult {
 std::string programCommand(const ProgramRun& run, const std::string& backend,
                            const std::string& folder);
 
-// A shell word that stands for `text`.
-std::string shellWord(const std::string& text);
-// The file's text, empty when it cannot be read.
-std::string readFile(const std::string& path);
+using test::readFile;
+using test::shellWord;
 
 // `backend` is "gtk" (under xvfb-run) or "script".
 RunResult runProgram(const ProgramRun& run, const std::string& backend);

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,14 @@ inline std::string makeTempFolder(std::string_view prefix) {
     if (error) return {};
   }
   return {};
+}
+
+// The file's text, empty when it cannot be read.
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // Sets a variable of this process's environment; nullptr removes it.

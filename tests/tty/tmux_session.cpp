@@ -8,25 +8,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "tests/support/shell_word.h"
+#include "tests/support/test_files.h"
 
 namespace qv::ttytest {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      out += "'\\''";
-    } else {
-      out += c;
-    }
-  }
-  return out + "'";
-}
+using test::readFile;
+using test::shellWord;
 
 std::string output(const std::string& command) {
   std::string out;
@@ -37,13 +29,6 @@ std::string output(const std::string& command) {
     ::pclose(p);
   }
   return out;
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 template <typename Ready>
@@ -73,13 +58,13 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& workDir,
   // The pane's shell notes the program's id and, at its end, its status
   // and the terminal's modes; the pane stays so that the terminal's state
   // can be read afterwards.
-  const std::string run = "echo $$ > " + quoted(dir_ + "/pid") + " && exec " + command;
-  const std::string script = "cd " + quoted(workDir) + " && sh -c " + quoted(run) + "; echo $? > " +
-                             quoted(dir_ + "/status.tmp") + "; stty -a > " +
-                             quoted(dir_ + "/modes") + " && mv " + quoted(dir_ + "/status.tmp") +
-                             " " + quoted(dir_ + "/status") + "; sleep 600";
+  const std::string run = "echo $$ > " + shellWord(dir_ + "/pid") + " && exec " + command;
+  const std::string script =
+      "cd " + shellWord(workDir) + " && sh -c " + shellWord(run) + "; echo $? > " +
+      shellWord(dir_ + "/status.tmp") + "; stty -a > " + shellWord(dir_ + "/modes") + " && mv " +
+      shellWord(dir_ + "/status.tmp") + " " + shellWord(dir_ + "/status") + "; sleep 600";
   tmux("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " -s run " +
-       quoted("exec sh -c " + quoted(script)));
+       shellWord("exec sh -c " + shellWord(script)));
 }
 
 TmuxSession::~TmuxSession() {
@@ -89,18 +74,18 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::tmux(const std::string& arguments) const {
-  return output("tmux -L " + socket_ + " -f " + quoted(dir_ + "/tmux.conf") + " " + arguments +
+  return output("tmux -L " + socket_ + " -f " + shellWord(dir_ + "/tmux.conf") + " " + arguments +
                 " 2>/dev/null");
 }
 
 void TmuxSession::keys(const std::vector<std::string>& names) {
   std::string args;
-  for (const std::string& n : names) args += " " + quoted(n);
+  for (const std::string& n : names) args += " " + shellWord(n);
   tmux("send-keys -t run" + args);
 }
 
 void TmuxSession::type(const std::string& text) {
-  tmux("send-keys -t run -l " + quoted(text));
+  tmux("send-keys -t run -l " + shellWord(text));
 }
 
 std::string TmuxSession::screen() const {
@@ -124,7 +109,7 @@ int TmuxSession::pid() const {
 }
 
 std::string TmuxSession::paneFormat(const std::string& format) const {
-  std::string value = tmux("display-message -p -t run " + quoted(format));
+  std::string value = tmux("display-message -p -t run " + shellWord(format));
   while (!value.empty() && value.back() == '\n') value.pop_back();
   return value;
 }
