@@ -9,11 +9,15 @@
 #include "platform/afx/message_map.h"
 #include "platform/ui/script/script_run.h"
 #include "tests/support/script_lines.h"
+#include "tests/support/transcript.h"
 
 namespace qv::afx {
 namespace {
 
 using qv::test::click;
+using qv::test::hasMembers;
+using qv::test::Json;
+using qv::test::transcriptEvents;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -166,17 +170,16 @@ TEST(DialogBase, ModelessWindowClosesWithDestroyOrWithItsObject) {
     return 0;  // `second` closes as it goes
   });
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  const std::string open = R"({"event":"open","dialog":"AFX-HIDDEN")";
-  const std::string close = R"({"event":"close","dialog":"AFX-HIDDEN","result":0})";
+  // The hidden dialog's life in order; a close and a repaint count only as
+  // they stand here, with no other members.
+  const Json close = {{"event", "close"}, {"dialog", "AFX-HIDDEN"}, {"result", 0}};
+  const Json repaint = {{"event", "repaint"}, {"dialog", "AFX-HIDDEN"}};
   std::vector<std::string> events;
-  for (std::size_t pos = 0; (pos = run.transcript.find("{\"event\":", pos)) != std::string::npos;
-       ++pos) {
-    const std::string rest = run.transcript.substr(pos);
-    if (rest.starts_with(open)) events.push_back("open");
-    if (rest.starts_with(close)) events.push_back("close");
-    if (rest.starts_with(R"({"event":"show")")) events.push_back("show");
-    if (rest.starts_with(R"({"event":"repaint","dialog":"AFX-HIDDEN"})"))
-      events.push_back("repaint");
+  for (const Json& event : transcriptEvents(run.transcript)) {
+    if (hasMembers(event, {{"event", "open"}, {"dialog", "AFX-HIDDEN"}})) events.push_back("open");
+    if (event == close) events.push_back("close");
+    if (hasMembers(event, {{"event", "show"}})) events.push_back("show");
+    if (event == repaint) events.push_back("repaint");
   }
   EXPECT_THAT(events, ElementsAre("open", "show", "repaint", "close", "open", "close"));
 }

@@ -14,6 +14,10 @@
 
 namespace qv::wizard::test {
 
+using qv::test::hasControl;
+using qv::test::hasEvent;
+using qv::test::Json;
+
 enum class SearchKind { Windows, Smtp };
 
 struct SearchRun : PageRun {

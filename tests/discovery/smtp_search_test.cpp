@@ -15,8 +15,8 @@ namespace {
 using os::test::LoopbackSocket;
 using Strings = std::vector<std::string>;
 
-const std::string kNoSmtpServers =
-    "\"items\":[\"No Windows SMTP Servers were found ...\"],\"selected\":";
+// The list as it stands with nothing found, for hasControl.
+const Json kNoSmtpServers = {{"items", Json::array({"No Windows SMTP Servers were found ..."})}};
 
 TEST(SmtpServerSearch, ListsOnlyServersThatAcceptTheConnection) {
   LoopbackSocket listener(/*listen=*/true);  // accepts, and never greets
@@ -57,7 +57,9 @@ TEST(SmtpServerSearch, RefusedEverywhereLeavesOnlyTheNoServersLine) {
                 statusShows("Checking 127.0.0.1 (2 of 2) ..."),
                 statusShows("Search Complete."),
             }));
-  EXPECT_NE(run.transcript.find(kNoSmtpServers + "-1"), std::string::npos) << run.transcript;
+  EXPECT_TRUE(hasControl(run.transcript, ids::find_server::kServerList,
+                         {{"items", kNoSmtpServers["items"]}, {"selected", -1}}))
+      << run.transcript;
   EXPECT_EQ(run.result, 0);
   EXPECT_EQ(run.selected, "");  // the no-servers line is never a server
 }
@@ -68,15 +70,16 @@ TEST(SmtpServerSearch, FailedEnumerationProbesNothing) {
                                       "dump\n" + click(ids::find_server::kCancel),
                                   {}, "PREVIOUS");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_NE(run.transcript.find("\"title\":\"Find Your E-mail (SMTP) Server\""), std::string::npos);
-  EXPECT_NE(run.transcript.find("\"items\":[\"Click Search to locate SMTP Servers ...\"]"),
-            std::string::npos);
+  EXPECT_TRUE(
+      hasEvent(run.transcript, {{"event", "open"}, {"title", "Find Your E-mail (SMTP) Server"}}));
+  EXPECT_TRUE(hasControl(run.transcript, ids::find_server::kServerList,
+                         {{"items", Json::array({"Click Search to locate SMTP Servers ..."})}}));
   EXPECT_EQ(repaints(run.transcript),
             (Strings{
                 statusShows("Searching for e-mail Servers - Please wait ..."),
                 statusShows("Search Complete."),
             }));
-  EXPECT_NE(run.transcript.find(kNoSmtpServers), std::string::npos);
+  EXPECT_TRUE(hasControl(run.transcript, ids::find_server::kServerList, kNoSmtpServers));
   EXPECT_EQ(run.result, 1);
   EXPECT_EQ(run.selected, "");  // cleared on opening, nothing handed back
 }
@@ -120,10 +123,10 @@ TEST(SmtpServerSearch, SocketsThatCannotStartEndTheSearchAtOnce) {
                                           statusShows("Search Complete."),
                                           statusShows("Search Complete."),
                                       }));
-  EXPECT_NE(run.transcript.find("\"items\":[\"Click Search to locate SMTP Servers ...\","
-                                "\"No Windows SMTP Servers were found ...\","
-                                "\"No Windows SMTP Servers were found ...\"]"),
-            std::string::npos)
+  EXPECT_TRUE(hasControl(run.transcript, ids::find_server::kServerList,
+                         {{"items", Json::array({"Click Search to locate SMTP Servers ...",
+                                                 "No Windows SMTP Servers were found ...",
+                                                 "No Windows SMTP Servers were found ..."})}}))
       << run.transcript;
 }
 

@@ -48,11 +48,11 @@ TEST(WindowsServerSearch, NothingFoundLeavesOnlyTheNoServersLine) {
                       select(ids::find_server::kServerList, 0) + click(ids::find_server::kOk),
                   settings);
     ASSERT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_NE(run.transcript.find("\"id\":" + std::to_string(ids::find_server::kServerList) +
-                                  ",\"kind\":\"list\",\"text\":\"\",\"enabled\":true,"
-                                  "\"visible\":true,\"items\":[\"No Windows Servers were found "
-                                  "...\"],\"selected\":-1"),
-              std::string::npos)
+    EXPECT_TRUE(hasControl(run.transcript, ids::find_server::kServerList, "list", "",
+                           {{"enabled", true},
+                            {"visible", true},
+                            {"items", Json::array({"No Windows Servers were found ..."})},
+                            {"selected", -1}}))
         << run.transcript;
     EXPECT_EQ(repaints(run.transcript).back(), statusShows("Search Complete."));
     EXPECT_TRUE(run.selected.empty());  // the no-servers line is never a server
@@ -135,12 +135,10 @@ TEST(WindowsServerSearch, OpensWithTheHintLineAndAnEmptyStatus) {
   const SearchRun run =
       runSearch(SearchKind::Windows, "dialog FIND_SERVER\n" + click(ids::find_server::kCancel));
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_NE(run.transcript.find("\"title\":\"Find Your Server\""), std::string::npos);
-  EXPECT_NE(run.transcript.find("\"items\":[\"Click Search to locate Windows Servers ...\"]"),
-            std::string::npos);
-  EXPECT_NE(run.transcript.find("{\"id\":" + std::to_string(ids::find_server::kStatus) +
-                                ",\"kind\":\"static\",\"text\":\"\""),
-            std::string::npos);
+  EXPECT_TRUE(hasEvent(run.transcript, {{"event", "open"}, {"title", "Find Your Server"}}));
+  EXPECT_TRUE(hasControl(run.transcript, ids::find_server::kServerList,
+                         {{"items", Json::array({"Click Search to locate Windows Servers ..."})}}));
+  EXPECT_TRUE(hasControl(run.transcript, ids::find_server::kStatus, "static", ""));
 }
 
 }  // namespace

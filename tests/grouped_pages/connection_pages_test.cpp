@@ -148,7 +148,7 @@ TEST_F(ConnectionPages, OdbcWithNoSourceDefinedListsNothingAndSaysNothing) {
   const Visit v = visitOdbc(sources, lookScript("PARAM-ODBC"));
   ASSERT_PAGE_RAN(v);
   EXPECT_TRUE(showsDataSources(v, "", "[]"));
-  EXPECT_EQ(v.count("\"event\":\"message\""), 1);  // the cancel question only
+  EXPECT_EQ(countEvents(v.transcript, {{"event", "message"}}), 1);  // the cancel question only
 }
 
 TEST_F(ConnectionPages, AFailedListingIsToldAndATypedNameIsStillTaken) {

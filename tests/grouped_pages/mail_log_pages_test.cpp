@@ -131,7 +131,8 @@ TEST_F(MailPages, SmtpConnectionChecksInOrderAndKeepsWhatItReadBeforeARefusal) {
                                             c.answers, c.ends));
     ASSERT_PAGE_RAN(v);
     // Besides the cancel question that leaves a page that stays open.
-    EXPECT_EQ(v.count("\"event\":\"message\""), (c.shown.empty() ? 0 : 1) + (c.ends ? 0 : 1));
+    EXPECT_EQ(countEvents(v.transcript, {{"event", "message"}}),
+              (c.shown.empty() ? 0 : 1) + (c.ends ? 0 : 1));
     if (!c.shown.empty()) {
       EXPECT_TRUE(hasEvent(v.transcript, c.shown));
     }
@@ -286,12 +287,11 @@ TEST_F(MailPages, ServerButtonsPutAChosenServerIntoTheirFieldAndKeepItOnCancel) 
                             click(ids::kBrowse) + "dialog " + std::string(c.search) + "\n" +
                             click(ids::find_server::kCancel) + "dump\n" + std::string(kLeave));
     ASSERT_PAGE_RAN(v);
-    const std::size_t dump = v.transcript.find("{\"event\":\"dump\"");
-    ASSERT_NE(dump, std::string::npos);
-    const std::string after = v.transcript.substr(dump);
-    EXPECT_NE(after.find(control(c.field, "edit", "typed")), std::string::npos);
-    EXPECT_NE(after.find(control(ids::kBrowse, "button", "...") + ",\"enabled\":true"),
-              std::string::npos);
+    const std::vector<Json> after = eventsFrom(v.transcript, {{"event", "dump"}});
+    ASSERT_FALSE(after.empty());
+    EXPECT_TRUE(hasControl(after, {{"id", c.field}, {"kind", "edit"}, {"text", "typed"}}));
+    EXPECT_TRUE(hasControl(
+        after, {{"id", ids::kBrowse}, {"kind", "button"}, {"text", "..."}, {"enabled", true}}));
   }
 }
 
@@ -306,11 +306,12 @@ TEST_F(MailPages, AServerChosenInTheSearchReplacesTheFieldText) {
                 std::string(kLeave),
             settings);
   ASSERT_PAGE_RAN(v);
-  const std::string after = v.transcript.substr(v.transcript.find("{\"event\":\"dump\""));
-  EXPECT_NE(after.find(control(ids::sys_log::kServer, "edit", "LOGHOST")), std::string::npos)
+  const std::vector<Json> after = eventsFrom(v.transcript, {{"event", "dump"}});
+  EXPECT_TRUE(
+      hasControl(after, {{"id", ids::sys_log::kServer}, {"kind", "edit"}, {"text", "LOGHOST"}}))
       << v.transcript;
-  EXPECT_NE(after.find(control(ids::kBrowse, "button", "...") + ",\"enabled\":true"),
-            std::string::npos);
+  EXPECT_TRUE(hasControl(
+      after, {{"id", ids::kBrowse}, {"kind", "button"}, {"text", "..."}, {"enabled", true}}));
 }
 
 }  // namespace

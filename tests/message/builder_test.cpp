@@ -18,10 +18,6 @@ constexpr std::string_view kOverwrite =
 constexpr std::string_view kCancelBuilder =
     "Are you sure you want to cancel the Builder without saving ...?";
 
-std::string clipboardEvent(std::string_view text) {
-  return "{\"event\":\"clipboard\",\"text\":" + json(text) + "}";
-}
-
 TEST(PlaceMarkerCatalogue, HoldsMarkersAndHeadingsAndEndsWithItsEndEntry) {
   const auto catalogue = placeMarkerCatalogue();
   ASSERT_EQ(catalogue.size(), 59u);
@@ -119,12 +115,9 @@ TEST(Builder, InsertsMarkersAtTheCaretOrOverTheSelection) {
     EXPECT_EQ(request.text, c.result);
     EXPECT_EQ(run.result, ui::kIdOk);
     // The clipboard keeps the last marker inserted.
-    const std::size_t last = run.transcript.rfind("{\"event\":\"clipboard\"");
-    ASSERT_NE(last, std::string::npos);
-    EXPECT_EQ(run.transcript.compare(last, clipboardEvent(c.clipboard).size(),
-                                     clipboardEvent(c.clipboard)),
-              0)
-        << run.transcript.substr(last);
+    const std::vector<Json> copies = eventsNamed(run.transcript, "clipboard");
+    ASSERT_FALSE(copies.empty()) << run.transcript;
+    EXPECT_EQ(copies.back(), (Json{{"event", "clipboard"}, {"text", c.clipboard}}));
   }
 }
 
@@ -177,7 +170,7 @@ TEST(Builder, CancelAsksAndLeavesTheRequestAsPassedIn) {
                               click(ids::builder::kCancel) + "answer no\n" +
                               click(ids::builder::kServerName) + "key escape\nanswer yes\n");
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_EQ(run.count(messageEvent(kCancelBuilder)), 2);
+  EXPECT_EQ(countEvents(run.transcript, {{"event", "message"}, {"text", kCancelBuilder}}), 2);
   EXPECT_EQ(run.result, ui::kIdCancel);
   EXPECT_EQ(request.text, "Passed in");
 }

@@ -103,8 +103,10 @@ TEST(MessagePage, EmptyTitleOrTextIsRefusedOnNextAndBack) {
           runMessagePage(state, "dialog PARAM-MESSAGE\n" + set(c.field, "") + click(button) +
                                     "answer ok\n" + set(c.field, "Filled") + click(button));
       ASSERT_EQ(run.exitCode, 0) << run.transcript;
-      EXPECT_EQ(run.count(messageEvent(c.warning) +
-                          ",\"title\":\"Quorvel Scripting Wizard\",\"icon\":\"warning\""),
+      EXPECT_EQ(countEvents(run.transcript, {{"event", "message"},
+                                             {"text", c.warning},
+                                             {"title", "Quorvel Scripting Wizard"},
+                                             {"icon", "warning"}}),
                 1);
       EXPECT_EQ(run.result, button == ids::kNext ? kPageNext : kPageBack);
       EXPECT_EQ(
@@ -197,8 +199,11 @@ TEST(MessagePage, NeitherASecondBuilderNorLeavingThePageWhileOneIsOpen) {
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
   EXPECT_EQ(run.result, kPageNext);
   EXPECT_EQ(state.answers.messageTitle, "From the builder");
-  EXPECT_EQ(run.transcript.find("{\"event\":\"message\""), std::string::npos);
-  EXPECT_EQ(run.count("\"dialog\":\"MSG-BUILDER\",\"title\""), 1);
+  EXPECT_FALSE(hasEvent(run.transcript, {{"event", "message"}}));
+  // One builder listed, by its opening or a dump alike.
+  EXPECT_EQ(countEvents(run.transcript, {{"event", "open"}, {"dialog", "MSG-BUILDER"}}) +
+                countEvents(run.transcript, {{"event", "dump"}, {"dialog", "MSG-BUILDER"}}),
+            1);
 }
 
 }  // namespace

@@ -39,10 +39,12 @@ TEST(MessageRuns, EveryMessageTagGetsTheOneAnswerAndBackShowsItAgain) {
             {target});
   EXPECT_RUN_EXIT(run, 0);
   // The second visit shows what the first stored, not the defaults.
-  EXPECT_TRUE(run.opened("PARAM-MESSAGE", 1)
-                  .find(control(ids::message::kTitle, "edit", "Down: <$$SERVER>")) !=
-              std::string::npos)
-      << run.transcript();
+  const std::vector<Json> visits =
+      eventsWith(run.transcript(), {{"event", "open"}, {"dialog", "PARAM-MESSAGE"}});
+  ASSERT_GE(visits.size(), 2u) << run.transcript();
+  EXPECT_TRUE(hasControl(
+      {visits[1]}, {{"id", ids::message::kTitle}, {"kind", "edit"}, {"text", "Down: <$$SERVER>"}}))
+      << visits[1];
   ASSERT_TRUE(run.target);
   EXPECT_EQ(*run.target,
             "subject = \"Down: <$$SERVER>\"\r\n"

@@ -67,12 +67,23 @@ TEST_F(EncodingRuns, AWindows1252TemplateShowsEveryByteAsWindowsDoes) {
       ";Help=" + everyHighByte() + ";Default=\x80 5");
   const WizardRun run = answerText(templ, "1");
   EXPECT_RUN_EXIT(run, 0);
-  const std::string page = run.opened("PARAM-TEXT");
-  EXPECT_NE(page.find(control(ids::kHelp, "static", kEveryHighCharacter)), std::string::npos)
-      << page;
-  EXPECT_NE(page.find(control(ids::kTextAnswer, "edit", "€ 5")), std::string::npos) << page;
-  // The header page shows the template's comment in the same code page.
-  EXPECT_NE(run.opened("HEADER-INFO").find("Prüfung"), std::string::npos);
+  const std::vector<Json> page =
+      eventsWith(run.transcript(), {{"event", "open"}, {"dialog", "PARAM-TEXT"}});
+  ASSERT_FALSE(page.empty()) << run.transcript();
+  EXPECT_TRUE(hasControl({page.front()},
+                         {{"id", ids::kHelp}, {"kind", "static"}, {"text", kEveryHighCharacter}}))
+      << page.front();
+  EXPECT_TRUE(
+      hasControl({page.front()}, {{"id", ids::kTextAnswer}, {"kind", "edit"}, {"text", "€ 5"}}))
+      << page.front();
+  // The header page shows the template's comment in the same code page: a
+  // line among the header text.
+  const std::vector<Json> header =
+      eventsWith(run.transcript(), {{"event", "open"}, {"dialog", "HEADER-INFO"}});
+  ASSERT_FALSE(header.empty()) << run.transcript();
+  const Json* headerText = controlOf(header.front(), ids::kHeaderText);
+  ASSERT_NE(headerText, nullptr) << header.front();
+  EXPECT_NE(textOf(*headerText, "text").value_or("").find("Prüfung"), std::string::npos);
 }
 
 TEST_F(EncodingRuns, TypedTextReachesTheScriptAsSingleWindows1252Bytes) {

@@ -17,6 +17,7 @@
 #include "browser/res/resources.h"
 #include "platform/os/paths.h"
 #include "tests/support/script_lines.h"
+#include "tests/support/transcript.h"
 #include "wizard/res/dialogs/control_ids.h"
 
 namespace {
@@ -24,7 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 namespace ids = qv::wizard::ids;
 using qv::test::click;
+using qv::test::eventsNamed;
+using qv::test::hasEvent;
+using qv::test::Json;
 using qv::test::set;
+using qv::test::textOf;
 
 struct Outcome {
   int exitCode = -1;
@@ -186,8 +191,14 @@ TEST_F(HostileProcess, FullOrReadOnlyDiskKeepsTheOldScriptAndExitsWithOne) {
     EXPECT_EQ(listing, std::string(c.name) == "full" ? "filler\nout.vbs\n" : "out.vbs\n")
         << "no temporary file is left";
     const std::string transcript = qv::os::readWholeFile(dir_ + "/run.jsonl").value_or("");
-    EXPECT_NE(transcript.find(c.warning), std::string::npos) << transcript;
-    EXPECT_EQ(transcript.find("completed successfully"), std::string::npos);
+    // The warnings here are the beginnings of the message texts.
+    bool warned = false;
+    for (const Json& message : eventsNamed(transcript, "message")) {
+      warned = warned || textOf(message, "text").value_or("").starts_with(c.warning);
+    }
+    EXPECT_TRUE(warned) << transcript;
+    // "completed successfully" is said by the COMPLETE page only.
+    EXPECT_FALSE(hasEvent(transcript, {{"event", "open"}, {"dialog", "COMPLETE"}}));
   }
 }
 

@@ -84,7 +84,7 @@ TEST_F(ReliabilityRuns, WelcomeRefusesATemplateThatIsTheCommandLineTarget) {
                               {templ_}, "t.vbt");
   EXPECT_RUN_EXIT(run, 0);
   EXPECT_TRUE(hasMessage(run.transcript(), msg::kTemplateIsTarget));
-  EXPECT_EQ(run.count("\"event\":\"open\",\"dialog\":\"START-WIZARD\""), 2)
+  EXPECT_EQ(countEvents(run.transcript(), {{"event", "open"}, {"dialog", "START-WIZARD"}}), 2)
       << "the page stayed open: sequencer and one welcome";
   EXPECT_EQ(run.target, str(kAnswered)) << "the other template wrote over the named target";
 }
@@ -119,7 +119,8 @@ TEST_F(ReliabilityRuns, FailedGenerationReturnsToReadyWithTheAnswersKept) {
     EXPECT_RUN_EXIT(run, c.exitCode);
     EXPECT_TRUE(hasMessage(run.transcript(), msg::kGenerateTargetCannotWrite));
     EXPECT_FALSE(hasEvent(run.transcript(), {{"dialog", "COMPLETE"}}) && c.exitCode != 0);
-    EXPECT_EQ(run.count("\"event\":\"open\",\"dialog\":\"READY\""), c.name[0] == 'b' ? 3 : 2);
+    EXPECT_EQ(countEvents(run.transcript(), {{"event", "open"}, {"dialog", "READY"}}),
+              c.name[0] == 'b' ? 3 : 2);
     if (c.name[0] == 'b') {
       EXPECT_TRUE(hasControl(run.transcript(), ids::kTextAnswer, "edit", "Alice"));
     }

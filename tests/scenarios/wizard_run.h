@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/os/paths.h"
-#include "platform/ui/script/json_line.h"
 #include "platform/ui/script/script_run.h"
 #include "tests/scenarios/message_hook.h"
 #include "tests/support/test_files.h"
@@ -24,54 +23,23 @@
 
 namespace qv::wizard::test {
 
+using qv::test::controlOf;
+using qv::test::countEvents;
+using qv::test::eventsFrom;
 using qv::test::eventsNamed;
+using qv::test::eventsWith;
 using qv::test::hasControl;
 using qv::test::hasEvent;
 using qv::test::hasMessage;
 using qv::test::Json;
+using qv::test::textOf;
 using qv::test::transcriptEvents;
-
-// A JSON string as the transcript writes it, for matching lines.
-inline std::string json(std::string_view text) {
-  std::string out;
-  ui::script::appendJsonString(out, text);
-  return out;
-}
-
-// The beginning of a message event with this text.
-inline std::string messageEvent(std::string_view text) {
-  return "{\"event\":\"message\",\"text\":" + json(text);
-}
-
-// The beginning of a control with this id, kind and text in a dialog's controls.
-inline std::string control(int id, std::string_view kind, std::string_view text) {
-  return "{\"id\":" + std::to_string(id) + ",\"kind\":\"" + std::string(kind) +
-         "\",\"text\":" + json(text);
-}
 
 struct WizardRun {
   int exitCode = 0;
   std::vector<std::string> lines;     // the transcript, one event a line
   std::optional<std::string> target;  // the target file's bytes; nullopt when missing
 
-  int count(std::string_view fragment) const {
-    int n = 0;
-    for (const std::string& line : lines) n += line.find(fragment) != std::string::npos;
-    return n;
-  }
-  // The nth (from 0) line containing every fragment; empty when none.
-  std::string line(std::initializer_list<std::string_view> fragments, int nth = 0) const {
-    for (const std::string& l : lines) {
-      bool all = true;
-      for (std::string_view f : fragments) all = all && l.find(f) != std::string::npos;
-      if (all && nth-- == 0) return l;
-    }
-    return {};
-  }
-  // The nth "open" event of a dialog.
-  std::string opened(std::string_view dialog, int nth = 0) const {
-    return line({"{\"event\":\"open\",\"dialog\":" + json(dialog)}, nth);
-  }
   std::string transcript() const {
     std::string all;
     for (const std::string& l : lines) all += l + "\n";

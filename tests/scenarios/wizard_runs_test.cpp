@@ -92,7 +92,7 @@ TEST_F(WizardRuns, WithoutArgumentEveryPageComesInTurn) {
                                       std::string(kAnsweredBody)));
   // The sequencer hides itself; the working page shows while compiling and generating.
   EXPECT_TRUE(hasEvent(run.transcript(), {{"event", "show"}, {"dialog", "WORKING"}}));
-  EXPECT_EQ(run.count("{\"event\":\"close\",\"dialog\":\"WORKING\""), 2);
+  EXPECT_EQ(countEvents(run.transcript(), {{"event", "close"}, {"dialog", "WORKING"}}), 2);
   EXPECT_TRUE(hasEvent(run.transcript(), {{"event", "progress"},
                                           {"dialog", "WORKING"},
                                           {"id", ids::working::kProgressBar},
@@ -229,15 +229,26 @@ TEST_F(WizardRuns, BackAndNextKeepTheAnswers) {
   const WizardRun run = h.run(script);
   EXPECT_RUN_EXIT(run, 0);
   EXPECT_EQ(run.target, "name = \"Alice\"\r\ncolour = \"Blue\"\r\nlogIt = 0\r\n");
-  EXPECT_TRUE(run.opened("PARAM-TEXT", 1).find(control(ids::kTextAnswer, "edit", "Alice")) !=
-              std::string::npos);
-  EXPECT_TRUE(run.opened("PARAM-LIST", 1).find(control(ids::kListChoice, "combo", "Red")) !=
-              std::string::npos);
+  const auto opened = [&run](std::string_view dialog) {
+    return eventsWith(run.transcript(), {{"event", "open"}, {"dialog", dialog}});
+  };
+  const std::vector<Json> textPages = opened("PARAM-TEXT");
+  ASSERT_GE(textPages.size(), 2u);
+  EXPECT_TRUE(
+      hasControl({textPages[1]}, {{"id", ids::kTextAnswer}, {"kind", "edit"}, {"text", "Alice"}}));
+  const std::vector<Json> listPages = opened("PARAM-LIST");
+  ASSERT_GE(listPages.size(), 2u);
+  EXPECT_TRUE(
+      hasControl({listPages[1]}, {{"id", ids::kListChoice}, {"kind", "combo"}, {"text", "Red"}}));
+  const std::vector<Json> optionPages = opened("PARAM-2OPTION");
+  ASSERT_GE(optionPages.size(), 3u);
   for (int visit : {1, 2}) {
-    EXPECT_TRUE(run.opened("PARAM-2OPTION", visit)
-                    .find("\"id\":" + std::to_string(ids::kOption2) +
-                          ",\"kind\":\"radio\",\"text\":\"No\",\"enabled\":true,"
-                          "\"visible\":true,\"checked\":true") != std::string::npos);
+    EXPECT_TRUE(hasControl({optionPages[visit]}, {{"id", ids::kOption2},
+                                                  {"kind", "radio"},
+                                                  {"text", "No"},
+                                                  {"enabled", true},
+                                                  {"visible", true},
+                                                  {"checked", true}}));
   }
 }
 
@@ -321,7 +332,7 @@ TEST_F(WizardRuns, AfterAFailedCompileTheWelcomePageComesBack) {
     EXPECT_RUN_EXIT(run, 0);
     EXPECT_EQ(run.target, c.generated ? std::optional<std::string>(kAnsweredBody) : std::nullopt);
     EXPECT_FALSE(hasEvent(run.transcript(), {{"dialog", "SAVEAS"}}));
-    EXPECT_EQ(run.count("{\"event\":\"open\",\"dialog\":\"START-WIZARD\""),
+    EXPECT_EQ(countEvents(run.transcript(), {{"event", "open"}, {"dialog", "START-WIZARD"}}),
               3);  // sequencer + 2 welcomes
   }
 }
@@ -338,11 +349,22 @@ TEST_F(WizardRuns, HeaderPageShowsTheDescriptionOrNothing) {
     const WizardRun run =
         h.run(welcome(t) + std::string(kHeader) + "dialog SAVEAS\nkey escape\nanswer yes\n");
     EXPECT_RUN_EXIT(run, 0);
-    const std::string header = run.opened("HEADER-INFO");
-    EXPECT_EQ(header.find(control(ids::kHeaderText, "edit", "")) != std::string::npos, !c.hasHeader)
-        << header;
-    EXPECT_EQ(header.find("Says hello.") != std::string::npos, c.hasHeader);
-    EXPECT_EQ(header.find("Compilation successful") != std::string::npos, c.hasHeader);
+    const std::vector<Json> opened =
+        eventsWith(run.transcript(), {{"event", "open"}, {"dialog", "HEADER-INFO"}});
+    ASSERT_FALSE(opened.empty()) << run.transcript();
+    const Json* header = controlOf(opened.front(), ids::kHeaderText);
+    ASSERT_NE(header, nullptr) << opened.front();
+    EXPECT_EQ(header->value("kind", ""), "edit");
+    EXPECT_EQ(textOf(*header, "text") == "", !c.hasHeader) << *header;
+    // The description is a line among a control's text: searched within the texts.
+    const auto pageSays = [&opened](std::string_view part) {
+      for (const Json& control : opened.front().value("controls", Json::array())) {
+        if (textOf(control, "text").value_or("").find(part) != std::string::npos) return true;
+      }
+      return false;
+    };
+    EXPECT_EQ(pageSays("Says hello."), c.hasHeader);
+    EXPECT_EQ(pageSays("Compilation successful"), c.hasHeader);
   }
 }
 
@@ -397,9 +419,8 @@ TEST_F(WizardRuns, SaveAsChecksTheFileBeforeAnyPage) {
                                                          : std::nullopt);
     if (std::string_view(c.name).starts_with("existing")) {
       EXPECT_TRUE(hasMessage(run.transcript(), texts::kOverwriteQuestion));
-      EXPECT_TRUE(
-          run.line({"\"event\":\"dump\"", control(ids::save_as::kPath, "edit", existing)}).size() >
-          0);
+      EXPECT_TRUE(hasControl(eventsNamed(run.transcript(), "dump"),
+                             {{"id", ids::save_as::kPath}, {"kind", "edit"}, {"text", existing}}));
     }
   }
 }
@@ -475,11 +496,13 @@ TEST_F(WizardRuns, EditStartsTheEditorEachTimeAndReportsAFailure) {
                                     "press Edit ...\n" + warning + click(ids::complete::kFinish),
                                 {target}, "e.vbs", settings);
     EXPECT_RUN_EXIT(run, 0);
+    EXPECT_EQ(countEvents(run.transcript(), {{"event", "launch"},
+                                             {"command", "notepad.exe \"" + target + "\""},
+                                             {"ok", !fails}}),
+              2);
     EXPECT_EQ(
-        run.count("{\"event\":\"launch\",\"command\":" + json("notepad.exe \"" + target + "\"") +
-                  ",\"ok\":" + (fails ? "false" : "true")),
-        2);
-    EXPECT_EQ(run.count(messageEvent(texts::kCannotEditScript)), fails ? 2 : 0);
+        countEvents(run.transcript(), {{"event", "message"}, {"text", texts::kCannotEditScript}}),
+        fails ? 2 : 0);
   }
 }
 

@@ -27,14 +27,6 @@ struct PageRun {
   int exitCode = 0;
   int result = -1;  // what the page or dialog ended with
   std::string transcript;
-  int count(std::string_view fragment) const {
-    int n = 0;
-    for (std::size_t at = transcript.find(fragment); at != std::string::npos;
-         at = transcript.find(fragment, at + 1)) {
-      ++n;
-    }
-    return n;
-  }
 };
 
 // Runs `open` on a wizard context over `state`, the user's part being

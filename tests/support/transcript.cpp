@@ -21,16 +21,6 @@ bool isEvent(const Json& event, std::string_view name) {
   return found != event.end() && found->is_string() && found->get_ref<const std::string&>() == name;
 }
 
-// Whether `object` has every member of `members`, each with the same value.
-bool hasMembers(const Json& object, const Json& members) {
-  if (!object.is_object()) return false;
-  for (const auto& [key, value] : members.items()) {
-    const auto found = object.find(key);
-    if (found == object.end() || *found != value) return false;
-  }
-  return true;
-}
-
 // Members to look for must be an object: a list with a stray brace becomes
 // an array, would match nothing, and a "no such event" check would pass
 // unseen.
@@ -38,6 +28,17 @@ bool isMemberList(const Json& members) {
   if (members.is_object()) return true;
   ADD_FAILURE() << "members to look for must be a JSON object: " << members.dump();
   return false;
+}
+
+// Whether `object` has every member of `members`, members known to be an
+// object.
+bool hasMemberList(const Json& object, const Json& members) {
+  if (!object.is_object()) return false;
+  for (const auto& [key, value] : members.items()) {
+    const auto found = object.find(key);
+    if (found == object.end() || *found != value) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -93,12 +94,35 @@ const Json* controlOf(const Json& event, int id) {
   return nullptr;
 }
 
+bool hasMembers(const Json& object, const Json& members) {
+  return isMemberList(members) && hasMemberList(object, members);
+}
+
 bool hasEvent(std::string_view transcript, const Json& members) {
-  if (!isMemberList(members)) return false;
-  for (const Json& event : transcriptEvents(transcript)) {
-    if (hasMembers(event, members)) return true;
+  return !eventsWith(transcript, members).empty();
+}
+
+std::vector<Json> eventsWith(std::string_view transcript, const Json& members) {
+  std::vector<Json> events;
+  if (!isMemberList(members)) return events;
+  for (Json& event : transcriptEvents(transcript)) {
+    if (hasMemberList(event, members)) events.push_back(std::move(event));
   }
-  return false;
+  return events;
+}
+
+int countEvents(std::string_view transcript, const Json& members) {
+  return static_cast<int>(eventsWith(transcript, members).size());
+}
+
+std::vector<Json> eventsFrom(std::string_view transcript, const Json& members) {
+  std::vector<Json> events;
+  if (!isMemberList(members)) return events;
+  for (Json& event : transcriptEvents(transcript)) {
+    if (events.empty() && !hasMemberList(event, members)) continue;
+    events.push_back(std::move(event));
+  }
+  return events;
 }
 
 bool hasMessage(std::string_view transcript, std::string_view text, const Json& more) {
@@ -115,7 +139,7 @@ bool hasControl(const std::vector<Json>& events, const Json& members) {
     const auto controls = event.find("controls");
     if (controls == event.end() || !controls->is_array()) continue;
     for (const Json& control : *controls) {
-      if (hasMembers(control, members)) return true;
+      if (hasMemberList(control, members)) return true;
     }
   }
   return false;

@@ -35,10 +35,24 @@ std::optional<std::string> textOf(const Json& object, std::string_view key);
 // Control `id` of an "open" or "dump" event; nullptr when it has none.
 const Json* controlOf(const Json& event, int id);
 
+// Whether `object` has every member of `members`, each with the same value.
+// `members` that are no JSON object fail the test.
+bool hasMembers(const Json& object, const Json& members);
+
 // Whether some event of the transcript has every member of `members`, each
 // with the same value, e.g. {{"event", "close"}, {"dialog", "READY"}}.
 // `members` that are no JSON object fail the test.
 bool hasEvent(std::string_view transcript, const Json& members);
+
+// The events that have every member of `members`, in order.
+std::vector<Json> eventsWith(std::string_view transcript, const Json& members);
+
+// How many events have every member of `members`.
+int countEvents(std::string_view transcript, const Json& members);
+
+// The events from the first that has every member of `members` to the end,
+// in order; none when no event has them.
+std::vector<Json> eventsFrom(std::string_view transcript, const Json& members);
 
 // Whether some message box said `text` and had `more` members besides, e.g.
 // {{"icon", "warning"}}.

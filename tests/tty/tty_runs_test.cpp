@@ -19,6 +19,9 @@ using gtktest::ConsoleDemo;
 using gtktest::ProgramRun;
 using gtktest::runProgram;
 using gtktest::RunResult;
+using qv::test::controlOf;
+using qv::test::Json;
+using qv::test::transcriptEvents;
 using qv::test::transcriptLines;
 
 class TtyRuns : public ::testing::Test {
@@ -95,10 +98,18 @@ TEST_F(TtyRuns, RefusedConnectionTurnsTheRedLampOn) {
                  {}};
   const RunResult tty = runProgram(run, "tty");
   ASSERT_EQ(tty.exitCode, 0) << tty.transcript << tty.errors;
-  EXPECT_NE(tty.transcript.find(
-                R"({"id":1013,"kind":"icon","text":"145","enabled":true,"visible":true})"),
-            std::string::npos)
-      << tty.transcript;
+  // The lamp exactly as listed: no member besides these.
+  const Json redLamp = {{"id", browser::res::kNotConnectedLamp},
+                        {"kind", "icon"},
+                        {"text", browser::res::kRedLampIcon},
+                        {"enabled", true},
+                        {"visible", true}};
+  bool lampShown = false;
+  for (const Json& event : transcriptEvents(tty.transcript)) {
+    const Json* lamp = controlOf(event, browser::res::kNotConnectedLamp);
+    lampShown = lampShown || (lamp != nullptr && *lamp == redLamp);
+  }
+  EXPECT_TRUE(lampShown) << tty.transcript;
   const std::string text = readText(screen);
   EXPECT_NE(text.find("Not connected ..."), std::string::npos) << text;
   EXPECT_NE(text.find("cannot connect"), std::string::npos) << text;

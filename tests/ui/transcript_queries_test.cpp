@@ -95,5 +95,38 @@ TEST(TranscriptQueries, ControlsOfChosenEvents) {
   EXPECT_NONFATAL_FAILURE(hasControl(transcriptEvents(kTranscript), Json()), "JSON object");
 }
 
+// Counting and reading on from an event: the same matching, so a member
+// list that names two events counts neither, and a text inside a value is
+// no match.
+TEST(TranscriptQueries, CountsAndReadsOnFromTheEventsThatMatch) {
+  struct Case {
+    const char* what;
+    Json members;
+    int count;
+    std::size_t fromFirst;  // events from the first match to the end
+  };
+  const Case cases[] = {
+      {"both listings of the dialog", {{"dialog", "PAGE"}}, 3, 5},
+      {"the dump only", {{"event", "dump"}}, 1, 2},
+      {"the last event", {{"event", "launch"}, {"ok", true}}, 1, 1},
+      {"members of two events", {{"event", "dump"}, {"icon", "question"}}, 0, 0},
+      {"a text inside a value", {{"command", "notepad"}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(countEvents(kTranscript, c.members), c.count) << c.what;
+    EXPECT_EQ(eventsWith(kTranscript, c.members).size(), static_cast<std::size_t>(c.count))
+        << c.what;
+    EXPECT_EQ(eventsFrom(kTranscript, c.members).size(), c.fromFirst) << c.what;
+  }
+  // Reading on keeps the order, and a control before the match is left out.
+  const std::vector<Json> fromDump = eventsFrom(kTranscript, {{"event", "dump"}});
+  ASSERT_EQ(fromDump.size(), 2u);
+  EXPECT_EQ(fromDump.back().value("event", ""), "launch");
+  EXPECT_FALSE(hasControl(fromDump, {{"id", 1006}, {"text", "typed"}}));
+  EXPECT_TRUE(hasMembers(fromDump.front(), {{"event", "dump"}, {"dialog", "PAGE"}}));
+  EXPECT_NONFATAL_FAILURE(countEvents(kTranscript, Json()), "JSON object");
+  EXPECT_NONFATAL_FAILURE(eventsFrom(kTranscript, {{"event", "dump"}, {"ok"}}), "JSON object");
+}
+
 }  // namespace
 }  // namespace qv::test
