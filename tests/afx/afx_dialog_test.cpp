@@ -19,9 +19,6 @@ using qv::test::hasMembers;
 using qv::test::Json;
 using qv::test::transcriptEvents;
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
 
 constexpr int kMapped = 10;
 constexpr int kUnmapped = 11;
@@ -144,9 +141,10 @@ TEST(DialogBase, WindowsAreLiveOnlyWhileOpen) {
     return 0;
   });
   ASSERT_EQ(run.exitCode, 0) << run.transcript;
-  EXPECT_THAT(run.transcript, HasSubstr(R"({"id":30,"kind":"static","text":"bound")"));
-  EXPECT_THAT(run.transcript, Not(HasSubstr("late")));
-  EXPECT_THAT(run.transcript, Not(HasSubstr(R"("event":"timer")")));
+  EXPECT_TRUE(test::hasControl(run.transcript, kLabel, {{"kind", "static"}, {"text", "bound"}}))
+      << run.transcript;
+  EXPECT_FALSE(test::mentions(run.transcript, "late"));
+  EXPECT_FALSE(test::hasEvent(run.transcript, {{"event", "timer"}}));
 }
 
 class ModelessDialog : public DialogBase {

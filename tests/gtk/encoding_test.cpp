@@ -114,7 +114,7 @@ TEST_F(DesktopEncoding, TypedUmlautsAreWrittenAsSingleBytes) {
             std::string::npos)
       << written;
   // The transcript shows the field's bytes back in UTF-8.
-  EXPECT_NE(session.transcript().find("Grüße – 5 € ?"), std::string::npos);
+  EXPECT_TRUE(test::mentions(session.transcript(), "Grüße – 5 € ?"));
 }
 
 }  // namespace

@@ -168,8 +168,8 @@ TEST_F(Fields, DropDownListOpensAsHighAsItsTemplate) {
   EXPECT_GE(barColumns, 4);
   // The keyboard chooses in it: two entries down, and Enter takes it.
   session.keys("Down Down Return");
-  ASSERT_TRUE(session.waitForTranscript(R"({"event":"dump")")) << session.transcript();
-  EXPECT_NE(session.transcript().find(R"("selected":2)"), std::string::npos)
+  ASSERT_TRUE(session.waitForTranscript({{"event", "dump"}})) << session.transcript();
+  EXPECT_TRUE(test::hasControl(test::eventsNamed(session.transcript(), "dump"), {{"selected", 2}}))
       << session.transcript();
   session.keys("Escape");
 }

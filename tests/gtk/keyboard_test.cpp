@@ -12,6 +12,7 @@
 #include "tests/os/temp_folder.h"
 #include "tests/support/script_lines.h"
 #include "wizard/res/dialogs/control_ids.h"
+#include "wizard/res/dialogs/grouped_page_ids.h"
 #include "x_session.h"
 
 namespace qv::gtktest {
@@ -97,8 +98,8 @@ TEST_F(Keyboard, EnterOnAnExistingTargetEditsIt) {
   ASSERT_TRUE(session.dialog("COMPLETE")) << session.transcript();
   session.keys("Return");
   EXPECT_EQ(session.finish(), 0) << session.errors();
-  EXPECT_NE(session.transcript().find(R"({"event":"close","dialog":"FILE_EXISTS","result":3})"),
-            std::string::npos)
+  EXPECT_TRUE(test::hasEvent(session.transcript(),
+                             {{"event", "close"}, {"dialog", "FILE_EXISTS"}, {"result", 3}}))
       << session.transcript();
 }
 
@@ -113,16 +114,16 @@ TEST_F(Keyboard, TabOrderSpaceAndEscape) {
   ASSERT_TRUE(session.dialog("START-WIZARD"));
   // Next, then Cancel: the cancel question, answered No.
   session.keys("shift+Tab space");
-  ASSERT_TRUE(session.waitForTranscript(R"("answer":"no")")) << session.transcript();
+  ASSERT_TRUE(session.waitForTranscript({{"answer", "no"}})) << session.transcript();
   // Cancel, then the library button before it.
   session.keys("shift+Tab space");
-  ASSERT_TRUE(session.waitForTranscript(R"({"event":"launch")")) << session.transcript();
+  ASSERT_TRUE(session.waitForTranscript({{"event", "launch"}})) << session.transcript();
   // Forward over Cancel and the disabled Back to Next.
   session.keys("Tab Tab space");
   ASSERT_TRUE(session.dialog("HEADER-INFO")) << session.transcript();
   session.keys("Escape");
   EXPECT_EQ(session.finish(), 0) << session.transcript() << session.errors();
-  EXPECT_NE(session.transcript().find(R"("answer":"yes")"), std::string::npos);
+  EXPECT_TRUE(test::hasEvent(session.transcript(), {{"answer", "yes"}}));
 }
 
 // A digits-only field refuses a typed letter and keeps its text and
@@ -144,8 +145,7 @@ TEST_F(Keyboard, DigitsOnlyFieldRefusesALetterOverItsSelection) {
   session.keys("End");
   session.type("3");
   EXPECT_EQ(session.finish(), 0) << session.errors();
-  EXPECT_NE(session.transcript().find(R"({"id":1027,"kind":"edit","text":"123")"),
-            std::string::npos)
+  EXPECT_TRUE(test::hasControl(session.transcript(), ids::sms_api::kApiId, "edit", "123"))
       << session.transcript();
 }
 
@@ -176,7 +176,7 @@ TEST_F(Keyboard, EnterInTheConsolePageSubmitsItsForm) {
   const auto asked = pages.requests();
   EXPECT_NE(std::find(asked.begin(), asked.end(), "/sent.qvp?q=abc"), asked.end())
       << ::testing::PrintToString(asked);
-  EXPECT_EQ(session.transcript().find("Refreshing information"), std::string::npos);
+  EXPECT_FALSE(test::mentions(session.transcript(), "Refreshing information"));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(Repaint, SplashStatusLineAndButtonStatesShowDuringWaits) {
   const int cx = XSession::kScreenWidth / 2;
   const int cy = XSession::kScreenHeight / 2;
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!session.waitForTranscript(R"({"event":"open","dialog":"102")", 0) &&
+  while (!session.waitForTranscript({{"event", "open"}, {"dialog", "102"}}, 0) &&
          std::chrono::steady_clock::now() < giveUp) {
     const Picture screen = session.grab();
     if (screen.width == 0 || screen.at(cx, cy).isBlack()) continue;
@@ -149,7 +149,7 @@ TEST(Repaint, APageIsRequestedDuringTheWaitAfterItsButton) {
   EXPECT_TRUE(area.fits);
   EXPECT_LT(window->height - area.client.height, 80) << window->height;
   // The button's wait is the run's one sleep of a second.
-  ASSERT_TRUE(session.waitForTranscript(R"({"event":"sleep","ms":1000})")) << session.errors();
+  ASSERT_TRUE(session.waitForTranscript({{"event", "sleep"}, {"ms", 1000}})) << session.errors();
   const auto waitSeen = std::chrono::steady_clock::now();
   auto alertsAsked = [&]() -> std::optional<std::chrono::steady_clock::time_point> {
     const std::vector<std::string> asked = server.requests();

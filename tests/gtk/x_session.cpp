@@ -199,10 +199,10 @@ void XSession::start(const ProgramRun& run) {
   program_ = spawn({"sh", "-c", programCommand(run, "gtk", dir_)}, display_);
 }
 
-bool XSession::waitForTranscript(const std::string& text, int timeoutMs) const {
+bool XSession::waitForTranscript(const test::Json& members, int timeoutMs) const {
   const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    if (transcript().find(text) != std::string::npos) return true;
+    if (test::hasEvent(test::wholeLines(transcript()), members)) return true;
     if (Clock::now() >= end) return false;
     pause(std::chrono::milliseconds(20));
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop_run.h"
+#include "tests/support/transcript.h"
 
 namespace qv::gtktest {
 
@@ -79,8 +80,9 @@ class XSession {
   // Starts the program on the desktop backend with its script; its
   // transcript is read with transcript().
   void start(const ProgramRun& run);
-  // Waits until the transcript holds `text`; false after the timeout.
-  bool waitForTranscript(const std::string& text, int timeoutMs = 30000) const;
+  // Waits until some event of the transcript has every member of `members`
+  // (a line still being written is not read); false after the timeout.
+  bool waitForTranscript(const test::Json& members, int timeoutMs = 30000) const;
   std::string transcript() const;
   std::string errors() const;
   // Waits for the program's exit and returns its status; kills it and

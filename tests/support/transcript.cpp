@@ -41,6 +41,16 @@ bool hasMemberList(const Json& object, const Json& members) {
   return true;
 }
 
+bool holdsText(const Json& value, std::string_view text) {
+  if (value.is_string()) return value.get_ref<const std::string&>().find(text) != std::string::npos;
+  if (value.is_structured()) {
+    for (const Json& inner : value) {
+      if (holdsText(inner, text)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> transcriptLines(std::string_view transcript) {
@@ -96,6 +106,18 @@ const Json* controlOf(const Json& event, int id) {
 
 bool hasMembers(const Json& object, const Json& members) {
   return isMemberList(members) && hasMemberList(object, members);
+}
+
+bool mentions(std::string_view transcript, std::string_view text) {
+  for (const Json& event : transcriptEvents(transcript)) {
+    if (holdsText(event, text)) return true;
+  }
+  return false;
+}
+
+std::string_view wholeLines(std::string_view transcript) {
+  const std::size_t end = transcript.rfind('\n');
+  return end == std::string_view::npos ? std::string_view() : transcript.substr(0, end + 1);
 }
 
 bool hasEvent(std::string_view transcript, const Json& members) {

@@ -73,6 +73,12 @@ bool hasControl(std::string_view transcript, int id, const Json& members);
 bool hasControl(std::string_view transcript, int id, std::string_view kind, std::string_view text,
                 const Json& more = Json::object());
 
+// Whether some text member of some event, at any depth (a control's text, a
+// message, an answer), holds `text`.
+bool mentions(std::string_view transcript, std::string_view text);
+// The transcript up to its last line feed: what a running program has
+// written whole so far, for reading while it still writes.
+std::string_view wholeLines(std::string_view transcript);
 // Fails the test unless the transcript ends with the "script-error" event of
 // script line `line` that says `message`.
 void expectEndsWithScriptError(std::string_view transcript, int line, std::string_view message);

@@ -128,5 +128,18 @@ TEST(TranscriptQueries, CountsAndReadsOnFromTheEventsThatMatch) {
   EXPECT_NONFATAL_FAILURE(eventsFrom(kTranscript, {{"event", "dump"}, {"ok"}}), "JSON object");
 }
 
+TEST(TranscriptQueries, AMentionIsATextMemberAtAnyDepthAndOnlyWholeLinesAreRead) {
+  EXPECT_TRUE(mentions(kTranscript, "typed"));         // a control's text
+  EXPECT_TRUE(mentions(kTranscript, "(50%)"));         // part of a repaint's text
+  EXPECT_TRUE(mentions(kTranscript, "notepad"));       // part of a member's value
+  EXPECT_FALSE(mentions(kTranscript, "controls"));     // a member's name is no text
+  EXPECT_FALSE(mentions(kTranscript, "1006"));         // nor is a number
+  EXPECT_FALSE(mentions(kTranscript, "\"ok\":true"));  // nor how a line is written
+  // A line still being written is left for later.
+  const std::string writing = std::string(kTranscript) + R"({"event":"clo)";
+  EXPECT_EQ(wholeLines(writing), kTranscript);
+  EXPECT_EQ(wholeLines(R"({"event":"clo)"), "");
+}
+
 }  // namespace
 }  // namespace qv::test
