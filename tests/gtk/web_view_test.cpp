@@ -15,8 +15,18 @@ namespace {
 
 using qv::test::click;
 
-constexpr const char* kRedLampShown =
-    R"({"id":1013,"kind":"icon","text":"145","enabled":true,"visible":true})";
+namespace res = browser::res;
+
+// Whether a dump shows lamp `id` with `picture`, enabled and visible.
+bool showsLamp(const std::string& dump, int id, std::string_view picture) {
+  return qv::test::hasControl(
+      qv::test::transcriptEvents(dump),
+      {{"id", id}, {"kind", "icon"}, {"text", picture}, {"enabled", true}, {"visible", true}});
+}
+
+bool showsRedLamp(const std::string& dump) {
+  return showsLamp(dump, res::kNotConnectedLamp, res::kRedLampIcon);
+}
 
 std::string pageArgument(int port) {
   return "127.0.0.1," + std::to_string(port) + ",RecConsoleStatus.qvp";
@@ -49,8 +59,8 @@ TEST_F(WebView, HeaderGoesWithNavigationsAndNotWithReloads) {
   ASSERT_GT(console.port(), 0);
   ProgramRun run{"qvbrowser",
                  {pageArgument(console.port())},
-                 "dialog 102\nwait 1500\npress Alerts\nwait 1500\n" +
-                     click(browser::res::kRefresh) + "wait 1500\nkey escape\n",
+                 "dialog 102\nwait 1500\npress Alerts\nwait 1500\n" + click(res::kRefresh) +
+                     "wait 1500\nkey escape\n",
                  "",
                  {}};
   const RunResult result = runProgram(run, "gtk");
@@ -86,7 +96,7 @@ TEST_P(FailedNavigation, TurnsTheRedLampOn) {
   } else {
     ASSERT_TRUE(console.get("/_control/fail?status=500"));
   }
-  EXPECT_NE(dumpAfter(port, "").find(kRedLampShown), std::string::npos);
+  EXPECT_TRUE(showsRedLamp(dumpAfter(port, "")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FailedNavigation,
@@ -99,10 +109,8 @@ TEST_F(WebView, PageButtonDuringALoadIsNoFailure) {
   ASSERT_GT(console.port(), 0);
   const std::string dump =
       dumpAfter(console.port(), "press Alerts\npress Summary\npress Status\npress Alerts\n");
-  EXPECT_EQ(dump.find(kRedLampShown), std::string::npos) << dump;
-  EXPECT_NE(dump.find(R"({"id":1014,"kind":"icon","text":"146","enabled":true,"visible":true})"),
-            std::string::npos)
-      << dump;
+  EXPECT_FALSE(showsRedLamp(dump)) << dump;
+  EXPECT_TRUE(showsLamp(dump, res::kConnectedLamp, res::kGreenLampIcon)) << dump;
 }
 
 // A console page with one part that fails: a frame's document is a
@@ -127,7 +135,7 @@ TEST_P(PageWithAFailingPart, TurnsTheRedLampOnOnlyForAFrame) {
        {"/outer.qvp", {200, "<html><body><iframe src=\"gone.qvp\"></iframe></body></html>"}}});
   ASSERT_GT(pages.port(), 0);
   const std::string dump = dumpAfter(pages.port(), "");
-  EXPECT_EQ(dump.find(kRedLampShown) != std::string::npos, GetParam().redLamp) << dump;
+  EXPECT_EQ(showsRedLamp(dump), GetParam().redLamp) << dump;
   // The part was asked for (or its server refused it).
   EXPECT_GE(pages.requests().size(), std::size_t(1));
 }
