@@ -30,6 +30,12 @@ ui::script::ScriptedResult inSample(const std::string& body) {
   return runDemo("dialog DEMO-MAIN\n" + body + "dump\n" + click(ui::kIdCancel));
 }
 
+// Control `id`'s object in a transcript line as the backend writes it: its
+// id, then `rest` (the other members, with their leading comma).
+std::string controlJson(int id, std::string_view rest) {
+  return "{\"id\":" + std::to_string(id) + std::string(rest);
+}
+
 std::string lastDump(const ui::script::ScriptedResult& r) {
   auto dumps = test::eventLines(r.transcript, "dump");
   return dumps.empty() ? std::string() : dumps.back();
@@ -46,24 +52,27 @@ TEST(ScriptBackend, OpenListsEveryControlWithItsState) {
           R"({"event":"open","dialog":"DEMO-MAIN","title":"Dialog Kit Sample","modal":true,"visible":true,"controls":[)"));
   EXPECT_THAT(
       open[0],
-      HasSubstr(
-          R"({"id":100,"kind":"static","text":"Name && address :","enabled":true,"visible":true})"));
+      HasSubstr(controlJson(
+          demo::kNameLabel,
+          R"(,"kind":"static","text":"Name && address :","enabled":true,"visible":true})")));
   EXPECT_THAT(
       open[0],
-      HasSubstr(
-          R"({"id":111,"kind":"radio","text":"Small","enabled":true,"visible":true,"checked":true})"));
+      HasSubstr(controlJson(
+          demo::kSmall,
+          R"(,"kind":"radio","text":"Small","enabled":true,"visible":true,"checked":true})")));
   // A sorted combo orders by bytes with letters compared without case; equal
   // entries keep the order in which they were added.
   EXPECT_THAT(open[0], HasSubstr(R"("items":["blue","Green","green","red"],"selected":-1)"));
   EXPECT_THAT(
       open[0],
-      HasSubstr(
-          R"({"id":122,"kind":"combo","text":"Square","enabled":true,"visible":true,"items":["Square","Circle","Triangle"],"selected":0})"));
-  EXPECT_THAT(
-      open[0],
-      HasSubstr(
-          R"({"id":130,"kind":"progress","text":"","enabled":true,"visible":true,"position":0})"));
-  EXPECT_THAT(open[0], HasSubstr(R"({"id":150,"kind":"webview")"));
+      HasSubstr(controlJson(
+          demo::kShape,
+          R"(,"kind":"combo","text":"Square","enabled":true,"visible":true,"items":["Square","Circle","Triangle"],"selected":0})")));
+  EXPECT_THAT(open[0],
+              HasSubstr(controlJson(
+                  demo::kProgress,
+                  R"(,"kind":"progress","text":"","enabled":true,"visible":true,"position":0})")));
+  EXPECT_THAT(open[0], HasSubstr(controlJson(demo::kView, R"(,"kind":"webview")")));
   EXPECT_THAT(test::eventLines(r.transcript, "close"),
               ElementsAre(R"({"event":"close","dialog":"DEMO-MAIN","result":2})"));
   EXPECT_THAT(test::transcriptLines(r.transcript).back(), R"({"event":"exit","code":0})");
@@ -72,42 +81,52 @@ TEST(ScriptBackend, OpenListsEveryControlWithItsState) {
 struct ActionCase {
   const char* name;
   std::string body;
-  const char* expected;  // a fragment of the last dump
+  std::string expected;  // a fragment of the last dump
 };
 
 TEST(ScriptBackend, UserActionsChangeTheControls) {
   const ActionCase cases[] = {
       {"set replaces the text", set(demo::kName, "Ada Lovelace"),
-       R"({"id":101,"kind":"edit","text":"Ada Lovelace")"},
+       controlJson(demo::kName, R"(,"kind":"edit","text":"Ada Lovelace")")},
       {"set resolves escapes", set(demo::kNotes, "a\\tb\\\\c"),
-       R"({"id":102,"kind":"edit","text":"a\tb\\c")"},
+       controlJson(demo::kNotes, R"(,"kind":"edit","text":"a\tb\\c")")},
       {"set takes no filtering by style", set(demo::kCount, "12abc"),
-       R"({"id":104,"kind":"edit","text":"12abc")"},
+       controlJson(demo::kCount, R"(,"kind":"edit","text":"12abc")")},
       {"select shows the entry in an editable combo", select(demo::kColour, 2),
-       R"({"id":121,"kind":"combo","text":"green","enabled":true,"visible":true,"items":["blue","Green","green","red"],"selected":2})"},
+       controlJson(
+           demo::kColour,
+           R"(,"kind":"combo","text":"green","enabled":true,"visible":true,"items":["blue","Green","green","red"],"selected":2})")},
       {"select -1 selects none", select(demo::kShape, -1),
        R"("items":["Square","Circle","Triangle"],"selected":-1})"},
       {"check sets without a click", check(demo::kRemember),
-       R"({"id":110,"kind":"check","text":"Remember","enabled":true,"visible":true,"checked":true})"},
+       controlJson(
+           demo::kRemember,
+           R"(,"kind":"check","text":"Remember","enabled":true,"visible":true,"checked":true})")},
       {"uncheck leaves the group alone", uncheck(demo::kSmall),
-       R"({"id":111,"kind":"radio","text":"Small","enabled":true,"visible":true,"checked":false})"},
+       controlJson(
+           demo::kSmall,
+           R"(,"kind":"radio","text":"Small","enabled":true,"visible":true,"checked":false})")},
       {"click on a radio releases its group", click(demo::kLarge),
-       R"("text":"Small","enabled":true,"visible":true,"checked":false},{"id":112,"kind":"radio","text":"Large","enabled":true,"visible":true,"checked":true})"},
+       R"("text":"Small","enabled":true,"visible":true,"checked":false},)" +
+           controlJson(
+               demo::kLarge,
+               R"(,"kind":"radio","text":"Large","enabled":true,"visible":true,"checked":true})")},
       {"click toggles a check box",
        click(demo::kRemember) + click(demo::kRemember) + click(demo::kRemember),
        R"("text":"Remember","enabled":true,"visible":true,"checked":true})"},
       {"enter in a field that takes it starts a line",
        set(demo::kNotes, "ab") + caret(demo::kNotes, 1) + "key enter\n",
-       R"({"id":102,"kind":"edit","text":"a\r\nb")"},
+       controlJson(demo::kNotes, R"(,"kind":"edit","text":"a\r\nb")")},
       {"paste replaces the selection",
        set(demo::kNotes, "one two three") + caret(demo::kNotes, 4, 7) + click(demo::kPaste),
-       R"({"id":102,"kind":"edit","text":"one <pasted> three")"},
+       controlJson(demo::kNotes, R"(,"kind":"edit","text":"one <pasted> three")")},
       {"paste twice at the caret",
        set(demo::kNotes, "ab") + caret(demo::kNotes, 1) + click(demo::kPaste) +
            caret(demo::kNotes, 9) + click(demo::kPaste),
        R"("text":"a<pasted><pasted>b")"},
       {"press finds a button by its text", "press Step\n",
-       R"({"id":130,"kind":"progress","text":"","enabled":true,"visible":true,"position":10})"},
+       controlJson(demo::kProgress,
+                   R"(,"kind":"progress","text":"","enabled":true,"visible":true,"position":10})")},
       {"timer delivers at once", "timer " + std::to_string(demo::kTickTimer) + "\n",
        R"("position":1})"},
   };
@@ -141,7 +160,8 @@ TEST(ScriptBackend, CommonDialogsAreAnsweredFromTheScript) {
           HasSubstr(R"("answer":null})")));
   EXPECT_THAT(test::eventLines(r.transcript, "folder"),
               ElementsAre(R"({"event":"folder","title":"Choose a folder ...","answer":null})"));
-  EXPECT_THAT(lastDump(r), HasSubstr(R"({"id":101,"kind":"edit","text":"/tmp/notes.txt")"));
+  EXPECT_THAT(lastDump(r),
+              HasSubstr(controlJson(demo::kName, R"(,"kind":"edit","text":"/tmp/notes.txt")")));
 }
 
 TEST(ScriptBackend, APathLongerThanTheFileBufferComesBackCancelled) {

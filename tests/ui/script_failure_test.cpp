@@ -19,8 +19,6 @@ using test::set;
 using ::testing::HasSubstr;
 using ui::script::runScriptText;
 
-// The sample's "Name && address :" label, which has no constant of its own.
-constexpr int kNameLabel = 100;
 // No control of the sample has this id.
 constexpr int kNoControl = 999;
 
@@ -56,7 +54,7 @@ TEST(ScriptFailure, EachMismatchEndsTheRunWithItsLine) {
       {"an action on an unknown control", "dialog DEMO-MAIN\n" + click(kNoControl), 2,
        "has no control " + std::to_string(kNoControl)},
       {"an action on a read-only text is possible, on a static it is not",
-       "dialog DEMO-MAIN\n" + set(kNameLabel, "x"), 2, "takes no text"},
+       "dialog DEMO-MAIN\n" + set(demo::kNameLabel, "x"), 2, "takes no text"},
       {"press with a text no button has", "dialog DEMO-MAIN\npress Nothing\n", 2, "has no button"},
       {"a select past the last entry", "dialog DEMO-MAIN\n" + select(demo::kShape, 3), 2,
        "has no entry 3"},

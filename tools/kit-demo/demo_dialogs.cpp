@@ -12,7 +12,7 @@ namespace cs = ui::cs;
 namespace ds = ui::ds;
 
 constexpr ControlTemplate kMainControls[] = {
-    {100, ControlKind::Static, "Name && address :", 7, 7, 60, 8},
+    {kNameLabel, ControlKind::Static, "Name && address :", 7, 7, 60, 8},
     {kName, ControlKind::Edit, "", 70, 5, 120, 12, cs::kTabStop | cs::kAutoHScroll},
     {kNotes, ControlKind::Edit, "", 70, 20, 120, 30,
      cs::kTabStop | cs::kMultiLine | cs::kWantReturn | cs::kVScroll},
@@ -52,7 +52,7 @@ constexpr DialogTemplate kMainDialog{"DEMO-MAIN",
                                      kMainControls};
 
 constexpr ControlTemplate kDetailControls[] = {
-    {200, ControlKind::Static, "Say something :", 7, 7, 100, 8},
+    {kDetailLabel, ControlKind::Static, "Say something :", 7, 7, 100, 8},
     {kDetailText, ControlKind::Edit, "", 7, 18, 150, 12, cs::kTabStop},
     {kMore, ControlKind::Button, "More ...", 7, 40, 50, 14, cs::kTabStop},
     {kQuitAll, ControlKind::Button, "Quit all", 60, 40, 50, 14, cs::kTabStop},

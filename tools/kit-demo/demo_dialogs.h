@@ -9,6 +9,7 @@ namespace qv::demo {
 
 // Control ids of the sample dialogs.
 enum DemoId : int {
+  kNameLabel = 100,
   kName = 101,
   kNotes = 102,
   kSecret = 103,
@@ -30,6 +31,7 @@ enum DemoId : int {
   kStep = 144,
   kGo = 145,
   kView = 150,
+  kDetailLabel = 200,
   kDetailText = 201,
   kMore = 202,
   kQuitAll = 203,
