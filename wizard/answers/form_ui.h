@@ -12,8 +12,8 @@
 
 #include "platform/os/launcher.h"
 #include "platform/ui/platform.h"
+#include "platform/ui/screenless_ui.h"
 #include "platform/ui/script_settings.h"
-#include "platform/ui/ui.h"
 
 namespace qv::wizard {
 
@@ -22,7 +22,7 @@ struct FormMessage {
   bool question = false;  // asked Yes or No, and answered Yes
 };
 
-class FormUi final : public ui::Ui {
+class FormUi final : public ui::ScreenlessUi {
  public:
   // Called with the page's dialog once it is filled.
   using Visit = std::function<void(ui::Dialog&)>;
@@ -38,26 +38,9 @@ class FormUi final : public ui::Ui {
   void clearMessages() { messages_.clear(); }
 
   int runModal(const ui::DialogTemplate& tpl, ui::DialogProc& proc) override;
-  std::unique_ptr<ui::Dialog> openModeless(const ui::DialogTemplate&, ui::DialogProc&,
-                                           ui::Dialog*) override {
-    return nullptr;
-  }
   ui::MessageAnswer messageBox(std::string_view text, std::string_view title, ui::MessageIcon,
                                ui::MessageButtons buttons) override;
-  std::optional<std::string> openFile(const ui::OpenFileRequest&) override { return {}; }
-  std::optional<std::string> browseFolder(std::string_view) override { return {}; }
-  void setClipboardText(std::string_view) override {}
-  std::string clipboardText() override { return {}; }
-  void sleep(int) override {}
   std::uint32_t tickCount() override;
-  bool registerWindowClass(std::string_view) override { return false; }
-  void unregisterWindowClass(std::string_view) override {}
-  std::unique_ptr<ui::Window> createWindow(std::string_view, std::string_view,
-                                           ui::WindowProc&) override {
-    return nullptr;
-  }
-  void postQuit(int) override {}
-  int runMessageLoop() override { return 0; }
 
  private:
   Visit visit_;
