@@ -14,9 +14,8 @@ namespace {
 using qv::test::click;
 using qv::test::set;
 
-std::string welcome(const std::string& templatePath) {
-  return "dialog START-WIZARD\n" + click(ids::kNext) + "file " + templatePath +
-         "\ndialog HEADER-INFO\n" + click(ids::kNext);
+std::string welcomeAndHeader(const std::string& templatePath) {
+  return welcome(templatePath) + "dialog HEADER-INFO\n" + click(ids::kNext);
 }
 const std::string kFinish =
     "dialog READY\n" + click(ids::kNext) + "dialog COMPLETE\n" + click(ids::complete::kFinish);
@@ -31,7 +30,8 @@ TEST(MessageRuns, EveryMessageTagGetsTheOneAnswerAndBackShowsItAgain) {
                                 "subjectToo = \"<PARAM:Type=MessageTitle>\"\n");
   const std::string target = h.path("out.vbs");
   const WizardRun run =
-      h.run(welcome(t) + "dialog PARAM-MESSAGE\n" + set(ids::message::kTitle, "Down: <$$SERVER>") +
+      h.run(welcomeAndHeader(t) + "dialog PARAM-MESSAGE\n" +
+                set(ids::message::kTitle, "Down: <$$SERVER>") +
                 set(ids::message::kText, "<$$ERROR> at <$$TIMELOGGED>") + click(ids::kNext) +
                 "dialog PARAM-TEXT\n" + set(ids::kTextAnswer, "ops") + click(ids::kBack) +
                 "dialog PARAM-MESSAGE\n" + click(ids::kNext) + "dialog PARAM-TEXT\n" +

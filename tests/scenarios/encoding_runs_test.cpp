@@ -32,9 +32,6 @@ constexpr std::string_view kEveryHighCharacter =
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string welcome(const std::string& templatePath) {
-  return "dialog START-WIZARD\n" + click(ids::kNext) + "file " + templatePath + "\n";
-}
 const std::string kHeader = "dialog HEADER-INFO\n" + click(ids::kNext);
 const std::string kEnd =
     "dialog READY\n" + click(ids::kNext) + "dialog COMPLETE\n" + click(ids::complete::kFinish);

@@ -33,13 +33,6 @@ constexpr std::string_view kReadyCancel = "dialog READY\nkey escape\nanswer yes\
 constexpr std::string_view kQuitAtText = "dialog PARAM-TEXT\nkey escape\nanswer yes\n";
 const std::string kFinish = "dialog COMPLETE\n" + click(ids::complete::kFinish);
 
-std::string welcome(const std::string& templatePath) {
-  return "dialog START-WIZARD\n" + click(ids::kNext) + "file " + templatePath + "\n";
-}
-// The save-as page given `target`, then Next.
-std::string saveAs(const std::string& target) {
-  return "dialog SAVEAS\n" + set(ids::save_as::kPath, target) + click(ids::kNext);
-}
 std::string str(std::string_view text) {
   return std::string(text);
 }

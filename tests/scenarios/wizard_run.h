@@ -16,9 +16,11 @@
 #include "platform/os/paths.h"
 #include "platform/ui/script/script_run.h"
 #include "tests/scenarios/message_hook.h"
+#include "tests/support/script_lines.h"
 #include "tests/support/test_files.h"
 #include "tests/support/transcript.h"
 #include "wizard/core/environment.h"
+#include "wizard/res/dialogs/control_ids.h"
 #include "wizard/shell/wizard_program.h"
 
 namespace qv::wizard::test {
@@ -102,6 +104,17 @@ class WizardHarness {
  private:
   std::string root_;
 };
+
+// The user's part of the welcome page: Next, and `templatePath` chosen in
+// the open-file dialog.
+inline std::string welcome(const std::string& templatePath) {
+  return "dialog START-WIZARD\n" + qv::test::click(ids::kNext) + "file " + templatePath + "\n";
+}
+// The save-as page given `target`, then Next.
+inline std::string saveAs(const std::string& target) {
+  return "dialog SAVEAS\n" + qv::test::set(ids::save_as::kPath, target) +
+         qv::test::click(ids::kNext);
+}
 
 // Fails the test with the transcript when the run did not end as expected.
 #define EXPECT_RUN_EXIT(run, code) EXPECT_EQ((run).exitCode, (code)) << (run).transcript()

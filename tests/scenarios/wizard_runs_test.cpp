@@ -55,12 +55,6 @@ const std::string kHeader = "dialog HEADER-INFO\n" + click(ids::kNext);
 const std::string kReady = "dialog READY\n" + click(ids::kNext);
 const std::string kFinish = "dialog COMPLETE\n" + click(ids::complete::kFinish);
 
-std::string welcome(const std::string& templatePath) {
-  return "dialog START-WIZARD\n" + click(ids::kNext) + "file " + templatePath + "\n";
-}
-std::string saveAs(const std::string& target) {
-  return "dialog SAVEAS\n" + set(ids::save_as::kPath, target) + click(ids::kNext);
-}
 std::string crlf(std::string_view text) {
   std::string out;
   for (char c : text) {
