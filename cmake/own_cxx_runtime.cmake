@@ -1,0 +1,18 @@
+# The programs link their own copy of the C++ run time. A scripted run lasts
+# about a millisecond, and the dynamic loader's binding of the shared
+# libstdc++'s symbols was more than half of it. The desktop and terminal
+# modules (and WebKit) still load the shared libstdc++ beside the program's
+# copy, which holds because:
+# - the unwinder stays shared (libgcc_s), so an exception or exception_ptr
+#   passes between the two copies, and catch clauses match types by name;
+# - strings, containers and functions have one layout in both;
+# - nothing that lives on a copy's global state (streams, locales, regular
+#   expressions) is used by the programs or the platform at all, which
+#   scripts/check-runtime-state holds.
+# Sanitizer builds and other compilers keep the shared run time; Windows
+# programs link everything statically anyway.
+function(qv_link_own_cxx_runtime target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT WIN32 AND NOT QV_SANITIZE)
+    target_link_options(${target} PRIVATE -static-libstdc++)
+  endif()
+endfunction()
