@@ -13,6 +13,7 @@
 
 #include "platform/ui/dialog_proc.h"
 #include "platform/ui/win32/picture_image.h"
+#include "platform/ui/win32/top_down_dib.h"
 #include "platform/ui/win32/win32_ui.h"
 
 namespace qv::ui::win32 {
@@ -30,13 +31,7 @@ class Pixels {
     if (!GetObjectW(bitmap, sizeof b, &b)) return;
     width_ = b.bmWidth;
     height_ = b.bmHeight;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = topDownDibInfo(width_, height_);
     bits_.resize(static_cast<std::size_t>(width_ * height_));
     HDC screen = GetDC(nullptr);
     GetDIBits(screen, bitmap, 0, static_cast<UINT>(height_), bits_.data(), &info, DIB_RGB_COLORS);

@@ -266,6 +266,8 @@ void ScriptUi::repaint(Dialog& dialog, int id) {
 }
 
 void ScriptUi::progressChanged(Dialog& dialog, int id) {
+  // The bar moves once a percent; unwritten, its events only cost time.
+  if (!transcript_.enabled()) return;
   transcript_.write(progressEvent(dialog, id));
 }
 

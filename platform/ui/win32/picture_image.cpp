@@ -4,19 +4,14 @@
 #include <vector>
 
 #include "platform/ui/win32/gdiplus_canvas.h"
+#include "platform/ui/win32/top_down_dib.h"
 
 namespace qv::ui::win32 {
 namespace {
 
 // A top-down 32-bit DIB section of `width` by `height`, all zero.
 HBITMAP newDib(int width, int height, void*& bits) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = topDownDibInfo(width, height);
   bits = nullptr;
   HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (dib && !bits) {

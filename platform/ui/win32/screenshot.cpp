@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/os/win32/win32_text.h"
+#include "platform/ui/win32/top_down_dib.h"
 
 namespace qv::ui::win32 {
 namespace {
@@ -67,13 +68,7 @@ bool saveWindowPicture(HWND window, const std::wstring& path, std::string& error
   }
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = topDownDibInfo(width, height);
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   void* bits = nullptr;
