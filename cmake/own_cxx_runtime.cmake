@@ -7,8 +7,9 @@
 #   passes between the two copies, and catch clauses match types by name;
 # - strings, containers and functions have one layout in both;
 # - nothing that lives on a copy's global state (streams, locales, regular
-#   expressions) is used by the programs or the platform at all, which
-#   scripts/check-runtime-state holds.
+#   expressions) passes between them: the programs' and the platform's own
+#   code uses none (scripts/check-runtime-state), and what a module uses
+#   inside itself (the terminal web view's HTTP client) stays with its copy.
 # Sanitizer builds and other compilers keep the shared run time; Windows
 # programs link everything statically anyway.
 function(qv_link_own_cxx_runtime target)
