@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/test_files.h"
+
 namespace qv::gtktest {
 
 namespace fs = std::filesystem;
@@ -50,8 +52,8 @@ std::string programCommand(const ProgramRun& run, const std::string& backend,
 }
 
 RunResult runProgram(const ProgramRun& run, const std::string& backend) {
-  char pattern[] = "/tmp/qv-gtktest-XXXXXX";
-  const fs::path dir = ::mkdtemp(pattern);
+  const fs::path dir = qv::test::makeTempFolder("qv-gtktest-");
+  if (dir.empty()) return {-1, "", "no temporary folder"};
   std::string command = programCommand(run, backend, dir.string());
   if (backend == "gtk")
     command = "xvfb-run -a -s '-screen 0 1280x1024x24' sh -c " + shellWord(command);

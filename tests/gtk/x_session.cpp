@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/test_files.h"
+
 namespace qv::gtktest {
 namespace {
 
@@ -134,8 +136,8 @@ bool savePng(const Picture& picture, const Box& part, const std::string& file) {
 }
 
 XSession::XSession(bool windowManager) {
-  char pattern[] = "/tmp/qv-xsession-XXXXXX";
-  dir_ = ::mkdtemp(pattern);
+  dir_ = qv::test::makeTempFolder("qv-xsession-");
+  if (dir_.empty()) return;  // not ready: no display
   // The server picks a free display itself and writes its number.
   int number[2];
   if (::pipe(number) != 0) return;

@@ -17,6 +17,7 @@
 #include "browser/res/resources.h"
 #include "platform/os/paths.h"
 #include "tests/support/script_lines.h"
+#include "tests/support/test_files.h"
 #include "tests/support/transcript.h"
 #include "wizard/res/dialogs/control_ids.h"
 
@@ -40,9 +41,8 @@ struct Outcome {
 class HostileProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qv-hostile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = qv::test::makeTempFolder("qv-hostile-");
+    ASSERT_FALSE(dir_.empty()) << "no temporary folder";
   }
   void TearDown() override {
     std::error_code ignored;

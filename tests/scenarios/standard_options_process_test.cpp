@@ -12,6 +12,7 @@
 #include "platform/base/build_info.h"
 #include "platform/os/paths.h"
 #include "tests/support/script_lines.h"
+#include "tests/support/test_files.h"
 #include "wizard/res/dialogs/control_ids.h"
 
 namespace {
@@ -27,9 +28,8 @@ struct Result {
 class StandardOptionsProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qv-options-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = qv::test::makeTempFolder("qv-options-");
+    ASSERT_FALSE(dir_.empty()) << "no temporary folder";
   }
   void TearDown() override {
     std::error_code ignored;

@@ -11,6 +11,7 @@
 
 #include "platform/os/paths.h"
 #include "tests/support/script_lines.h"
+#include "tests/support/test_files.h"
 #include "wizard/res/dialogs/control_ids.h"
 
 namespace {
@@ -18,9 +19,8 @@ namespace {
 class WizardProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-wizproc-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = qv::test::makeTempFolder("qv-wizproc-");
+    ASSERT_FALSE(dir_.empty()) << "no temporary folder";
   }
   void TearDown() override {
     std::error_code ignored;

@@ -51,8 +51,8 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& workDir,
                          int rows) {
   static std::atomic<int> count{0};
   socket_ = "qv-ttytest-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
-  char pattern[] = "/tmp/qv-tmux-XXXXXX";
-  dir_ = ::mkdtemp(pattern);
+  dir_ = qv::test::makeTempFolder("qv-tmux-");
+  if (dir_.empty()) return;  // no session: the test waits for it in vain
   // Programs may set tmux's paste buffer with OSC 52.
   std::ofstream(fs::path(dir_) / "tmux.conf") << "set -s set-clipboard on\n";
   // The pane's shell notes the program's id and, at its end, its status

@@ -12,6 +12,7 @@
 #include "browser/res/resources.h"
 #include "desktop_run.h"
 #include "tests/support/script_lines.h"
+#include "tests/support/test_files.h"
 #include "tmux_session.h"
 #include "tty_scripts.h"
 #include "wizard/res/dialogs/control_ids.h"
@@ -59,8 +60,8 @@ class TtyKeys : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
-    char pattern[] = "/tmp/qv-ttykeys-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
+    dir_ = qv::test::makeTempFolder("qv-ttykeys-");
+    ASSERT_FALSE(dir_.empty()) << "no temporary folder";
   }
   void TearDown() override {
     std::error_code ignored;

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/test_files.h"
 #include "tmux_session.h"
 
 namespace qv::ttytest {
@@ -37,8 +38,8 @@ class TtyRestore : public ::testing::TestWithParam<WayOut> {
 
 TEST_P(TtyRestore, TerminalIsGivenBack) {
   const WayOut& way = GetParam();
-  char pattern[] = "/tmp/qv-ttyrestore-XXXXXX";
-  const fs::path dir = ::mkdtemp(pattern);
+  const fs::path dir = qv::test::makeTempFolder("qv-ttyrestore-");
+  ASSERT_FALSE(dir.empty()) << "no temporary folder";
   // The normal end is Escape and Yes; a failed script announces the wrong
   // dialog once the welcome page waits.
   const bool failing = std::string(way.what) == "failed script";

@@ -8,6 +8,7 @@
 #include "browser/res/resources.h"
 #include "desktop_run.h"
 #include "tests/support/script_lines.h"
+#include "tests/support/test_files.h"
 #include "tests/support/transcript.h"
 #include "tty_scripts.h"
 
@@ -27,8 +28,8 @@ using qv::test::transcriptLines;
 class TtyRuns : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/qv-ttyruns-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
+    dir_ = qv::test::makeTempFolder("qv-ttyruns-");
+    ASSERT_FALSE(dir_.empty()) << "no temporary folder";
   }
   void TearDown() override {
     std::error_code ignored;
