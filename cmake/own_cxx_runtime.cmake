@@ -12,8 +12,15 @@
 #   inside itself (the terminal web view's HTTP client) stays with its copy.
 # Sanitizer builds and other compilers keep the shared run time; Windows
 # programs link everything statically anyway.
+#
+# WITH_UNWINDER links libgcc's unwinder in as well, for a program that loads
+# no C++ module at all and so needs nothing but the C library.
 function(qv_link_own_cxx_runtime target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WITH_UNWINDER" "" "")
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT WIN32 AND NOT QV_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++)
+    if(arg_WITH_UNWINDER)
+      target_link_options(${target} PRIVATE -static-libgcc)
+    endif()
   endif()
 endfunction()
