@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "tests/support/test_files.h"
 
@@ -14,8 +15,8 @@ namespace qv::os::test {
 
 class TempFolder {
  public:
-  TempFolder() {
-    path_ = qv::test::makeTempFolder("qv-os-");
+  explicit TempFolder(std::string_view prefix = "qv-os-") {
+    path_ = qv::test::makeTempFolder(prefix);
     if (path_.empty()) ADD_FAILURE() << "no temporary folder";
   }
   ~TempFolder() {

@@ -16,8 +16,8 @@
 
 #include "browser/res/resources.h"
 #include "platform/os/paths.h"
+#include "tests/os/temp_folder.h"
 #include "tests/support/script_lines.h"
-#include "tests/support/test_files.h"
 #include "tests/support/transcript.h"
 #include "wizard/res/dialogs/control_ids.h"
 
@@ -41,12 +41,7 @@ struct Outcome {
 class HostileProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = qv::test::makeTempFolder("qv-hostile-");
-    ASSERT_FALSE(dir_.empty()) << "no temporary folder";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
+    ASSERT_FALSE(dir_.empty());  // the folder has said why
   }
 
   std::string write(const std::string& name, const std::string& text) {
@@ -90,7 +85,8 @@ class HostileProcess : public ::testing::Test {
     return out;
   }
 
-  std::string dir_;
+  qv::os::test::TempFolder folder_{"qv-hostile-"};
+  const std::string dir_ = folder_.path();
 };
 
 int lines(const std::string& text) {

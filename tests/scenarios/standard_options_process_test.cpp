@@ -11,8 +11,8 @@
 
 #include "platform/base/build_info.h"
 #include "platform/os/paths.h"
+#include "tests/os/temp_folder.h"
 #include "tests/support/script_lines.h"
-#include "tests/support/test_files.h"
 #include "wizard/res/dialogs/control_ids.h"
 
 namespace {
@@ -28,12 +28,7 @@ struct Result {
 class StandardOptionsProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = qv::test::makeTempFolder("qv-options-");
-    ASSERT_FALSE(dir_.empty()) << "no temporary folder";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
+    ASSERT_FALSE(dir_.empty());  // the folder has said why
   }
 
   // Runs a program of the build in the temporary folder with `settings`
@@ -51,7 +46,8 @@ class StandardOptionsProcess : public ::testing::Test {
     return r;
   }
 
-  std::string dir_;
+  qv::os::test::TempFolder folder_{"qv-options-"};
+  const std::string dir_ = folder_.path();
 };
 
 TEST_F(StandardOptionsProcess, HelpAndVersionGoToStandardOutputWithStatusZero) {

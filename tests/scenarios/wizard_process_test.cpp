@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/os/paths.h"
+#include "tests/os/temp_folder.h"
 #include "tests/support/script_lines.h"
-#include "tests/support/test_files.h"
 #include "wizard/res/dialogs/control_ids.h"
 
 namespace {
@@ -19,12 +19,7 @@ namespace {
 class WizardProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = qv::test::makeTempFolder("qv-wizproc-");
-    ASSERT_FALSE(dir_.empty()) << "no temporary folder";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    ASSERT_FALSE(dir_.empty());  // the folder has said why
   }
 
   // Runs the program from the source folder; returns its exit status.
@@ -37,7 +32,8 @@ class WizardProcess : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::string dir_;
+  qv::os::test::TempFolder folder_{"qv-wizproc-"};
+  const std::string dir_ = folder_.path();
 };
 
 TEST_F(WizardProcess, DemoScriptWritesTheDiskCheck) {

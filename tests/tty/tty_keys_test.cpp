@@ -11,8 +11,8 @@
 
 #include "browser/res/resources.h"
 #include "desktop_run.h"
+#include "tests/os/temp_folder.h"
 #include "tests/support/script_lines.h"
-#include "tests/support/test_files.h"
 #include "tmux_session.h"
 #include "tty_scripts.h"
 #include "wizard/res/dialogs/control_ids.h"
@@ -60,12 +60,7 @@ class TtyKeys : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
-    dir_ = qv::test::makeTempFolder("qv-ttykeys-");
-    ASSERT_FALSE(dir_.empty()) << "no temporary folder";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
+    ASSERT_FALSE(dir_.empty());  // the folder has said why
   }
   // The script the scripted backend generates from `script`.
   std::string scriptedResult(const std::string& script) {
@@ -82,7 +77,8 @@ class TtyKeys : public ::testing::Test {
     EXPECT_EQ(session.waitForExit(), 0) << session.screen();
     return readText(target);
   }
-  fs::path dir_;
+  qv::os::test::TempFolder folder_{"qv-ttykeys-"};
+  const fs::path dir_ = folder_.path();
 };
 
 // The welcome page to the threshold question, with the template chosen by

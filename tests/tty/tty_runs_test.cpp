@@ -7,8 +7,8 @@
 
 #include "browser/res/resources.h"
 #include "desktop_run.h"
+#include "tests/os/temp_folder.h"
 #include "tests/support/script_lines.h"
-#include "tests/support/test_files.h"
 #include "tests/support/transcript.h"
 #include "tty_scripts.h"
 
@@ -28,12 +28,7 @@ using qv::test::transcriptLines;
 class TtyRuns : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = qv::test::makeTempFolder("qv-ttyruns-");
-    ASSERT_FALSE(dir_.empty()) << "no temporary folder";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
+    ASSERT_FALSE(dir_.empty());  // the folder has said why
   }
   // Runs the wizard on both backends; returns the generated script.
   std::string bothBackends(const std::string& script) {
@@ -49,7 +44,8 @@ class TtyRuns : public ::testing::Test {
     EXPECT_EQ(readText(target), generated);
     return generated;
   }
-  fs::path dir_;
+  qv::os::test::TempFolder folder_{"qv-ttyruns-"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(TtyRuns, WholeWizardRunWritesTheSameScriptAndTranscript) {
