@@ -10,7 +10,7 @@ namespace qv::cli {
 
 std::optional<std::vector<wizard::GivenAnswer>> gatherAnswers(
     const std::optional<std::string>& answersFile, const std::vector<std::string>& sets,
-    TextEncoding run, std::ostream& err, int& status) {
+    TextEncoding run, Output& err, int& status) {
   std::vector<wizard::GivenAnswer> given;
   bool faulty = false;
   if (answersFile) {
@@ -47,7 +47,7 @@ std::optional<std::vector<wizard::GivenAnswer>> gatherAnswers(
 }
 
 void printProblems(const std::vector<wizard::AnswerProblem>& problems, TextEncoding run,
-                   std::ostream& err) {
+                   Output& err) {
   for (const wizard::AnswerProblem& p : problems) {
     err << p.source << ':' << p.key << ": " << (p.error ? "error" : "warning") << ": "
         << toUtf8(wizard::flattenedLine(p.message), run) << '\n';

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/output.h"
 #include "wizard/answers/page_answers.h"
 
 namespace qv::cli {
@@ -16,10 +16,10 @@ namespace qv::cli {
 // no answers.
 std::optional<std::vector<wizard::GivenAnswer>> gatherAnswers(
     const std::optional<std::string>& answersFile, const std::vector<std::string>& sets,
-    TextEncoding run, std::ostream& err, int& status);
+    TextEncoding run, Output& err, int& status);
 
 // The problems' messages hold the run's texts; they are printed as UTF-8.
 void printProblems(const std::vector<wizard::AnswerProblem>& problems, TextEncoding run,
-                   std::ostream& err);
+                   Output& err);
 
 }  // namespace qv::cli

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <thread>
 
 #include "cli/answer_source.h"
@@ -78,10 +77,10 @@ constexpr std::size_t kWorkers = 16;
 RowOutcome renderRow(const std::string& file, const CliOptions& options,
                      const std::vector<wizard::GivenAnswer>& base, const std::string& rowsFile,
                      const Row& row) {
-  std::ostringstream err;
+  Output err;
   const std::string where = rowsFile + ":" + std::to_string(row.number);
   wizard::WizardState state;
-  if (compileForUse(state, file, err) != kExitOk) return {false, err.str()};
+  if (compileForUse(state, file, err) != kExitOk) return {false, err.text()};
   std::vector<wizard::GivenAnswer> given = base;
   given.insert(given.end(), row.answers.begin(), row.answers.end());
   wizard::FormPlatform platform;
@@ -93,12 +92,12 @@ RowOutcome renderRow(const std::string& file, const CliOptions& options,
         << (p.source == where ? "" : p.source + ":") << p.key << ": "
         << toUtf8(wizard::flattenedLine(p.message), state.textEncoding) << '\n';
   }
-  if (wizard::hasError(problems)) return {false, err.str()};
+  if (wizard::hasError(problems)) return {false, err.text()};
   const std::filesystem::path folder = std::filesystem::path(row.target).parent_path();
   std::error_code ignored;
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
   const bool written = generateInto(state, platform, row.target, where + ": " + row.target, err);
-  return {written, err.str()};
+  return {written, err.text()};
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ std::string unixLines(std::string_view text) {
   return lines;
 }
 
-void printSection(std::ostream& out, std::string_view heading, std::string_view text) {
+void printSection(Output& out, std::string_view heading, std::string_view text) {
   out << heading << "\n" << (text.empty() ? "[No details available]" : text) << "\n\n";
 }
 

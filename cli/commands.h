@@ -3,9 +3,8 @@
 // (2 wins over 1).
 #pragma once
 
-#include <ostream>
-
 #include "cli/cli_options.h"
+#include "cli/output.h"
 
 namespace qv::cli {
 
@@ -14,8 +13,8 @@ inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUnreadable = 2;
 
 struct Streams {
-  std::ostream& out;
-  std::ostream& err;
+  Output& out;
+  Output& err;
 };
 
 int runCheck(const CliOptions& options, Streams io);

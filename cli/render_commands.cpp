@@ -1,7 +1,6 @@
 // qvscript answers and qvscript render.
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
 #include "cli/answer_source.h"
 #include "cli/commands.h"
@@ -18,7 +17,7 @@
 namespace qv::cli {
 namespace {
 
-bool oneTemplate(const CliOptions& options, std::string_view command, std::ostream& err) {
+bool oneTemplate(const CliOptions& options, std::string_view command, Output& err) {
   if (options.files.size() == 1) return true;
   err << "qvscript " << command << ": give one template\n";
   return false;
@@ -27,7 +26,7 @@ bool oneTemplate(const CliOptions& options, std::string_view command, std::ostre
 }  // namespace
 
 bool generateInto(wizard::WizardState& state, wizard::FormPlatform& platform,
-                  const std::string& target, const std::string& shownAs, std::ostream& err) {
+                  const std::string& target, const std::string& shownAs, Output& err) {
   state.targetPath = target;
   platform.formUi().clearMessages();
   const bool written = wizard::generateScript(state, platform.ui());
@@ -43,7 +42,7 @@ namespace {
 // "-o -": the script is generated into a private temporary file, so that its
 // bytes are the generator's own, and then copied out.
 bool generateToStandardOutput(wizard::WizardState& state, wizard::FormPlatform& platform,
-                              std::ostream& out, std::ostream& err) {
+                              Output& out, Output& err) {
   const std::optional<std::string> temporary = os::createTemporaryFile("qvscript-");
   if (!temporary) {
     err << "-: error: no temporary file for the script\n";
@@ -54,8 +53,8 @@ bool generateToStandardOutput(wizard::WizardState& state, wizard::FormPlatform& 
   if (ok) {
     const std::optional<std::string> script = os::readWholeFile(path);
     ok = script.has_value();
-    if (ok) out << *script << std::flush;
-    ok = ok && out.good();
+    if (ok) out << *script;
+    ok = ok && out.flush();
   }
   std::error_code ignored;
   std::filesystem::remove(path, ignored);

@@ -9,7 +9,7 @@ namespace {
 using wizard::CompileFinding;
 
 void printFinding(const std::string& file, const CompileFinding& finding, bool asError,
-                  TextEncoding texts, std::ostream& out) {
+                  TextEncoding texts, Output& out) {
   out << file << ':' << finding.line << ": " << (asError ? "error" : "warning") << ": "
       << wizard::flattenedLine(finding.message);
   if (!finding.tag.empty()) out << ": " << toUtf8(wizard::flattenedLine(finding.tag), texts);
@@ -47,8 +47,7 @@ TemplateReport checkTemplateFile(wizard::WizardState& state) {
   return report;
 }
 
-int printReport(const std::string& file, const TemplateReport& report, bool werror,
-                std::ostream& out) {
+int printReport(const std::string& file, const TemplateReport& report, bool werror, Output& out) {
   if (!report.readable) {
     out << file << ": error: cannot be read\n";
     return kExitUnreadable;
@@ -63,7 +62,7 @@ int printReport(const std::string& file, const TemplateReport& report, bool werr
   return failed ? kExitRefused : kExitOk;
 }
 
-int compileForUse(wizard::WizardState& state, const std::string& file, std::ostream& err) {
+int compileForUse(wizard::WizardState& state, const std::string& file, Output& err) {
   state.templatePath = file;
   TemplateReport report = checkTemplateFile(state);
   report.warnings.clear();  // the check's business, not a render's

@@ -23,11 +23,10 @@ TemplateReport checkTemplateFile(wizard::WizardState& state);
 
 // Prints the report as FILE:LINE: error|warning: MESSAGE[: TAG]; with
 // `werror` warnings are printed and counted as errors. Returns the status.
-int printReport(const std::string& file, const TemplateReport& report, bool werror,
-                std::ostream& out);
+int printReport(const std::string& file, const TemplateReport& report, bool werror, Output& out);
 
 // Compiles for a command that goes on with the list: the report goes to
 // `err` only when there are errors. kExitOk when the template compiled.
-int compileForUse(wizard::WizardState& state, const std::string& file, std::ostream& err);
+int compileForUse(wizard::WizardState& state, const std::string& file, Output& err);
 
 }  // namespace qv::cli

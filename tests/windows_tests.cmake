@@ -14,6 +14,7 @@ set(qv_windows_skipped_tests
   # the same scripts instead.
   browser_process_test
   cli_save_answers_process_test
+  cli_standard_output_process_test
   scenario_wizard_process_test
   scenario_hostile_process_test   # also mount namespaces (unshare), FIFOs
   scenario_standard_options_test

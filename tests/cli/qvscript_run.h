@@ -1,10 +1,10 @@
 // qvscript run in-process, with what it printed.
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/output.h"
 #include "cli/qvscript_program.h"
 
 namespace qv::cli::test {
@@ -16,12 +16,12 @@ struct CliRun {
 };
 
 inline CliRun runCli(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
+  Output out;
+  Output err;
   CliRun run;
   run.status = runQvscript(args, {out, err});
-  run.out = out.str();
-  run.err = err.str();
+  run.out = out.text();
+  run.err = err.text();
   return run;
 }
 
