@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "tests/support/test_files.h"
+#include "tests/os/temp_folder.h"
 #include "tmux_session.h"
 
 namespace qv::ttytest {
@@ -38,8 +38,9 @@ class TtyRestore : public ::testing::TestWithParam<WayOut> {
 
 TEST_P(TtyRestore, TerminalIsGivenBack) {
   const WayOut& way = GetParam();
-  const fs::path dir = qv::test::makeTempFolder("qv-ttyrestore-");
-  ASSERT_FALSE(dir.empty()) << "no temporary folder";
+  const qv::os::test::TempFolder folder("qv-ttyrestore-");
+  const fs::path dir = folder.path();
+  ASSERT_FALSE(dir.empty());  // the folder has said why
   // The normal end is Escape and Yes; a failed script announces the wrong
   // dialog once the welcome page waits.
   const bool failing = std::string(way.what) == "failed script";
@@ -71,8 +72,6 @@ TEST_P(TtyRestore, TerminalIsGivenBack) {
   for (const char* mode : {"icanon", "echo", "isig", "icrnl"}) {
     EXPECT_TRUE(on.contains(mode)) << way.what << ": " << mode << "\n" << session.modesAfterExit();
   }
-  std::error_code ignored;
-  fs::remove_all(dir, ignored);
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysOut, TtyRestore,
